@@ -1,0 +1,73 @@
+#include "console/console.h"
+
+#include <chrono>
+
+void ClearScreen(Console& con) { con.screen.Clear(); }
+void SetCursor(Console& con, int row, int column) { con.screen.MoveCursor(row, column); }
+void SetColor(Console& con, int color) { con.screen.ChangeColor(color); }
+void PrintText(Console& con, std::string_view text) { con.screen.Write(text); }
+
+void PrintLine(Console& con, std::string_view text) {
+  con.screen.Write(text);
+  con.screen.EndLine();
+}
+
+void PrintNumberLine(Console& con, float value) { PrintLine(con, FormatNumber(value)); }
+
+namespace {
+// How long the keyboard may block when nothing is waiting: short enough that a
+// polling loop feels instant, long enough that it does not spin the processor.
+constexpr Nanos kPollIdle = std::chrono::milliseconds(10);
+// A wait that starts this soon after the last one ended continues its beat.
+constexpr Nanos kBeatSlack = std::chrono::milliseconds(20);
+}  // namespace
+
+KeyCode PollKey(Console& con) {
+  con.display.Present(con.screen);
+  con.lastDeadline = Nanos{-1};
+  return con.keys.TakeKey(kPollIdle).value_or(kNoKey);
+}
+
+std::string ReadKeys(Console& con, int n) {
+  con.display.Present(con.screen);
+  con.lastDeadline = Nanos{-1};
+  std::string chars;
+  for (int i = 0; i < n; ++i) {
+    const KeyCode key = con.keys.WaitKey();
+    chars += key.empty() ? '\0' : key[0];
+  }
+  return chars;
+}
+
+namespace {
+// Waits `span`, counted from the end of the last wait when the game has only
+// drawn since then, so that drawing time does not stretch an animation.
+void WaitSpan(Console& con, Nanos span) {
+  const Nanos now = con.clock.Now();
+  Nanos start = now;
+  if (con.lastDeadline.count() >= 0 && now >= con.lastDeadline &&
+      now - con.lastDeadline < kBeatSlack) {
+    start = con.lastDeadline;
+  }
+  const Nanos deadline = start + span;
+  if (deadline > now) con.clock.SleepUntil(deadline);
+  con.lastDeadline = deadline;
+}
+}  // namespace
+
+void PresentAndWait(Console& con, Nanos span) {
+  con.display.Present(con.screen);
+  WaitSpan(con, span);
+}
+
+void PlayTones(Console& con, std::string_view tones) {
+  con.display.Present(con.screen);
+  for (const Note& note : ParseToneString(tones, con.tones)) {
+    con.audio.Play(note);
+    WaitSpan(con, note.sounding + note.silent);
+  }
+}
+
+float NextRandom(Console& con) { return con.random.Next(); }
+
+void ReseedFromClock(Console& con) { con.random.Reseed(con.clock.SecondsSinceMidnight()); }

@@ -1,0 +1,60 @@
+// The Console: the text screen model and the machine's ports, handed as the
+// first argument to every drawing and pacing operation. The operations below
+// are the game's whole vocabulary for screen, keys, tunes and chance.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "console/key_code.h"
+#include "console/ports.h"
+#include "console/text_screen.h"
+#include "console/tone_string.h"
+
+struct Console {
+  Console(Display& display, KeySource& keys, Clock& clock, AudioSink& audio, RandomSource& random)
+      : display(display), keys(keys), clock(clock), audio(audio), random(random) {}
+
+  TextScreen screen;
+  TonePlayer tones;
+  Display& display;
+  KeySource& keys;
+  Clock& clock;
+  AudioSink& audio;
+  RandomSource& random;
+  // When the last wait ended; the next wait counts from there if the game only
+  // drew in between, so drawing time does not stretch the animations.
+  Nanos lastDeadline{-1};
+};
+
+// Text screen. Texts are code page 437: write literals as "╔══╗"_cp.
+void ClearScreen(Console& con);
+void SetCursor(Console& con, int row, int column);
+void SetColor(Console& con, int color);
+void PrintText(Console& con, std::string_view text);
+void PrintLine(Console& con, std::string_view text);
+void PrintNumberLine(Console& con, float value);
+// A plain literal would print its UTF-8 bytes as code page 437 glyphs: use _cp.
+template <std::size_t N>
+void PrintText(Console& con, const char (&text)[N]) = delete;
+template <std::size_t N>
+void PrintLine(Console& con, const char (&text)[N]) = delete;
+
+// Keyboard: the screen is shown first, then the key read.
+// The next waiting key, or the empty text when none is waiting.
+KeyCode PollKey(Console& con);
+// Waits for n keys and returns their characters in order, without echo. A key
+// without a character counts as one key and gives the character 0.
+std::string ReadKeys(Console& con, int n);
+
+// Plays the tune and returns when its last note has finished.
+void PlayTones(Console& con, std::string_view tones);
+
+// Random source.
+float NextRandom(Console& con);
+void ReseedFromClock(Console& con);
+
+// Shows the screen, then waits `span` counted from the end of the last wait
+// when the game has only drawn since then.
+void PresentAndWait(Console& con, Nanos span);

@@ -1,0 +1,62 @@
+// What the game needs of a machine, as small ports. The platform implements them
+// for a real terminal; the tests implement them with recorded frames, scripted
+// keys, a virtual clock, recorded notes and given random draws.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "console/key_code.h"
+#include "console/text_screen.h"
+
+using Nanos = std::chrono::nanoseconds;
+
+// Shows the text screen. Called only at the sync points (a wait, a tune, a key read).
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void Present(const TextScreen& screen) = 0;
+};
+
+// Keys in the order they were typed; none is ever dropped.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // The next waiting key, waiting at most `maxWait` for one to arrive.
+  virtual std::optional<KeyCode> TakeKey(Nanos maxWait) = 0;
+  // The next key, waiting as long as it takes.
+  virtual KeyCode WaitKey() = 0;
+};
+
+// Monotonic time for pacing, and the time of day for reseeding.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Nanos Now() = 0;
+  // Returns at `deadline` on the monotonic clock, using no processor meanwhile.
+  virtual void SleepUntil(Nanos deadline) = 0;
+  // Seconds since midnight, at the resolution of the system clock.
+  virtual double SecondsSinceMidnight() = 0;
+};
+
+// One square-wave note: it sounds for `sounding`, then is silent for `silent`.
+struct Note {
+  float frequency = 0;
+  Nanos sounding{0};
+  Nanos silent{0};
+};
+
+// Receives the notes as they start; it does not pace them (the clock does).
+class AudioSink {
+ public:
+  virtual ~AudioSink() = default;
+  virtual void Play(const Note& note) = 0;
+};
+
+// Uniform numbers in [0, 1), each exactly a float.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual float Next() = 0;
+  virtual void Reseed(double secondsSinceMidnight) = 0;
+};

@@ -1,0 +1,19 @@
+// The main program: start-up, the selection loop and the match that plays itself.
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+#include "core/selection_state.h"
+
+// Start-up (speed screen, title, both sides "Random", selection screen), then the
+// selection loop until Esc, then the closing line.
+void RunGame(Console& con, const std::string& dataPath);
+
+// One match from Enter to the return to the selection screen.
+void RunMatch(Console& con, const std::string& dataPath, SelectionState& state);
+
+// The right fighter's colour when both sides share `color`.
+int ClashColor(int color);
+
+inline constexpr char kClosingLine[] = "Don't take offense - It's only a game";

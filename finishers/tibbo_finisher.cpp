@@ -1,0 +1,5 @@
+#include "finishers/signature_finishers.h"
+
+void TibboFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
+  (void)con, (void)leftColor, (void)rightColor, (void)koPause, (void)koStep;
+}

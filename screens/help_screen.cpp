@@ -1,0 +1,3 @@
+#include "screens/help_screen.h"
+
+void ShowHelpScreen(Console& con) { (void)con; }

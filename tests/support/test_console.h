@@ -1,0 +1,91 @@
+// The test Console: a display that records every presented frame, scripted
+// keys, a virtual clock that advances at once, an audio sink that records notes
+// and a random source fed with given draws. Everything lands in one timeline,
+// so a test sees frames, waits, notes and reseeds in the order they happened.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "console/console.h"
+#include "console/delay.h"
+#include "console/random_source.h"
+
+// The script of keys ran out while the game still wanted one.
+struct KeysRanOut : std::runtime_error {
+  KeysRanOut() : std::runtime_error("the test's key script ran out") {}
+};
+
+struct FrameEvent {
+  TextScreen screen;
+};
+struct WaitEvent {
+  long ticks;  // the wait in DelayTicks (a tune's wait counts its whole length)
+  Nanos span;
+};
+struct NoteEvent {
+  Note note;
+};
+struct ReseedEvent {};
+struct DrawEvent {
+  float value;
+};
+using TestEvent = std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, DrawEvent>;
+
+class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
+ public:
+  TestConsole();
+
+  Console con;
+  std::vector<TestEvent> events;
+
+  // Keys: each entry is one poll's answer; an empty entry is a poll with no key
+  // waiting. WaitKey skips empty entries. When the script is used up, key reads throw.
+  std::deque<KeyCode> keys;
+
+  // Random draws, used in order. When they run out the draws come from a seeded
+  // generator (or throw KeysRanOut-like errors if strictDraws is set).
+  std::deque<float> draws;
+  bool strictDraws = false;
+
+  // Sets the draws so that INT(r x 100) gives each of the values.
+  void DrawsPercent(std::initializer_list<int> values);
+
+  // The recorded frames, in order.
+  std::vector<TextScreen> Frames() const;
+  // The frame presented last before each wait (one entry per wait of Delay or a tune note).
+  std::vector<TextScreen> FramesBeforeWaits() const;
+  // Every Delay and tune wait, in ticks.
+  std::vector<long> WaitTicks() const;
+  long TotalWaitTicks() const;
+  std::vector<Note> Notes() const;
+  int Reseeds() const;
+  // Forget what was recorded so far (the screen stays as it is).
+  void ClearEvents() { events.clear(); }
+
+  Nanos now{0};
+
+ private:
+  void Present(const TextScreen& screen) override;
+  std::optional<KeyCode> TakeKey(Nanos maxWait) override;
+  KeyCode WaitKey() override;
+  Nanos Now() override { return now; }
+  void SleepUntil(Nanos deadline) override;
+  double SecondsSinceMidnight() override { return 3600.0 + now.count() / 1e9; }
+  void Play(const Note& note) override;
+  float Next() override;
+  void Reseed(double secondsSinceMidnight) override;
+
+  SeededRandom fallback_;
+};
+
+// The text of `length` cells from (row, column) of a frame, as UTF-8 (so tests
+// can compare with the glyphs as the game writes them).
+std::string TextAt(const TextScreen& screen, int row, int column, int length);
+// A whole row, as UTF-8.
+std::string RowText(const TextScreen& screen, int row);
+// The colour of one cell.
+int ColorAt(const TextScreen& screen, int row, int column);
