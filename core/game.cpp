@@ -1,14 +1,155 @@
 #include "core/game.h"
 
-void RunGame(Console& con, const std::string& dataPath) {
-  (void)con;
-  (void)dataPath;
+#include <cmath>
+
+#include "core/fighter_file.h"
+#include "core/roster.h"
+#include "match/hit_animations.h"
+#include "match/knockouts.h"
+#include "match/match_intro.h"
+#include "match/score_display.h"
+#include "screens/help_screen.h"
+#include "screens/selection_screen.h"
+#include "screens/title_sequence.h"
+
+int ClashColor(int color) {
+  if (color == 8) return 7;  // not 0: the right fighter would vanish on black
+  if (color >= 1 && color <= 7) return color + 8;
+  if (color >= 9 && color <= 16) return color - 8;
+  return color;
 }
 
 void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) {
-  (void)con;
-  (void)dataPath;
-  (void)state;
+  Fighter& left = state.left;
+  Fighter& right = state.right;
+  const DelaySettings& delays = state.delays;
+
+  if (left.name == "Random") ResolveRandom(con, left.name);
+  if (right.name == "Random") ResolveRandom(con, right.name);
+  LoadFighter(con, dataPath, left);
+  LoadFighter(con, dataPath, right);
+  if (left.color == right.color) right.color = ClashColor(right.color);
+
+  ClearScreen(con);
+  PlayMatchIntro(con, left.life, right.life, state.leftScore, state.rightScore, left.name,
+                 right.name, delays.sceneStep, delays.arenaStep, left.color, right.color);
+  ReseedFromClock(con);
+
+  while (left.life > 0 && right.life > 0) {
+    const float leftRoll = NextRandom(con) * 200 + left.speed + left.life / 2;
+    const float rightRoll = NextRandom(con) * 200 + right.speed + right.life / 2;
+    if (leftRoll > rightRoll) {
+      AnimateLeftHit(con, delays.hitStep, left.color, right.color, left.attack);
+      right.life = right.life - left.damage;
+      DrawLifeBars(con, left.life, right.life, left.color, right.color);
+      state.leftScore = state.leftScore + 200;
+      Delay(con, delays.exchangePause);
+      DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
+    }
+    if (rightRoll > leftRoll) {
+      AnimateRightHit(con, delays.hitStep, left.color, right.color, right.attack);
+      left.life = left.life - right.damage;
+      DrawLifeBars(con, left.life, right.life, left.color, right.color);
+      state.rightScore = state.rightScore + 200;
+      Delay(con, delays.exchangePause);
+      DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
+    }
+  }
+
+  if (left.life <= 0) {
+    KnockOutLeft(con, delays.koPause, delays.koStep, left.quote, left.color, right.color,
+                 left.life, right.life, right.name);
+  }
+  if (right.life <= 0) {
+    KnockOutRight(con, delays.koPause, delays.koStep, right.quote, left.color, right.color,
+                  left.life, right.life, left.name);
+  }
+
+  ClearScreen(con);
+  if (left.life > right.life) state.leftWins = state.leftWins + 1;
+  if (right.life > left.life) state.rightWins = state.rightWins + 1;
+  DrawSelectionScreen(con, left, right, state.leftWins, state.rightWins);
+  SetColor(con, 11);
+  LoadFighter(con, dataPath, left);
+  LoadFighter(con, dataPath, right);
 }
 
-int ClashColor(int color) { return color; }
+namespace {
+// One side's step through the roster by a cursor key.
+void StepLeft(Console& con, const std::string& dataPath, SelectionState& state, float step) {
+  state.leftIndex = state.leftIndex + step;
+  RosterName(state.leftIndex, state.left.name);
+  LoadFighter(con, dataPath, state.left);
+  DrawLeftPreview(con, state.left);
+}
+
+void StepRight(Console& con, const std::string& dataPath, SelectionState& state, float step) {
+  state.rightIndex = state.rightIndex + step;
+  RosterName(state.rightIndex, state.right.name);
+  LoadFighter(con, dataPath, state.right);
+  DrawRightPreview(con, state.right);
+}
+
+void ChooseDebugFighter(Console& con, const std::string& dataPath, SelectionState& state) {
+  const std::string side = ReadKeys(con, 1);
+  if (side == "1") {
+    state.left.name = "De-Superman";
+    LoadFighter(con, dataPath, state.left);
+    DrawLeftPreview(con, state.left);
+  } else if (side == "2") {
+    state.right.name = "De-Superman";
+    LoadFighter(con, dataPath, state.right);
+    DrawRightPreview(con, state.right);
+  }
+}
+}  // namespace
+
+void RunGame(Console& con, const std::string& dataPath) {
+  SelectionState state;
+  ChooseSpeed(con, state.delays);
+  PlayTitleSequence(con, state.delays.sceneStep);
+  state.leftIndex = 1;
+  state.rightIndex = 1;
+  state.left.name = "Random";
+  state.right.name = "Random";
+  LoadFighter(con, dataPath, state.left);
+  LoadFighter(con, dataPath, state.right);
+  DrawSelectionScreen(con, state.left, state.right, state.leftWins, state.rightWins);
+
+  for (;;) {
+    const KeyCode key = PollKey(con);
+    if (key == kKeyEsc) {
+      break;
+    } else if (key == kKeyF1) {
+      ShowHelpScreen(con);
+      DrawSelectionScreen(con, state.left, state.right, state.leftWins, state.rightWins);
+      LoadFighter(con, dataPath, state.left);
+      LoadFighter(con, dataPath, state.right);
+    } else if (key == kKeyUp) {
+      StepLeft(con, dataPath, state, +1);
+    } else if (key == "d") {
+      ChooseDebugFighter(con, dataPath, state);
+    } else if (key == kKeyDown) {
+      StepLeft(con, dataPath, state, -1);
+    } else if (key == kKeyLeft) {
+      StepRight(con, dataPath, state, +1);
+    } else if (key == kKeySpace) {
+      state.left.name = "Random";
+      state.right.name = "Random";
+      LoadFighter(con, dataPath, state.left);
+      DrawLeftPreview(con, state.left);
+      LoadFighter(con, dataPath, state.right);
+      DrawRightPreview(con, state.right);
+    } else if (key == kKeyRight) {
+      StepRight(con, dataPath, state, -1);
+    } else if (key == kKeyEnter) {
+      RunMatch(con, dataPath, state);
+    }
+  }
+
+  ClearScreen(con);
+  SetColor(con, 7);
+  PrintLine(con, std::string_view(kClosingLine));
+  // The closing line is the last frame: nothing waits after it to show it.
+  con.display.Present(con.screen);
+}
