@@ -1,0 +1,58 @@
+#include "core/roster.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_console.h"
+
+TEST(RosterName, StepsAndWrapsThroughRandom) {
+  struct Case {
+    float index;
+    float wrapped;
+    const char* name;
+  } cases[] = {
+      {2, 2, "Gusk"},  {25, 1, "Tango Ace"}, {0, 24, "Random"},
+      {24, 24, "Random"}, {23, 23, "Q V"},  {14, 14, "Kip Morse"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    float index = c.index;
+    std::string name = "unchanged";
+    RosterName(index, name);
+    EXPECT_EQ(index, c.wrapped);
+    EXPECT_EQ(name, c.name);
+  }
+}
+
+TEST(ResolveRandom, ReseedsThenPicksByTheWeightedRanges) {
+  struct Case {
+    int x;
+    const char* name;
+  } cases[] = {
+      {0, "Tango Ace"},  {4, "Tango Ace"},  {5, "Gusk"},           {34, "Zed"},
+      {35, "Brack"},     {37, "Brack"},     {38, "Pally"},         {39, "Pally"},
+      {40, "Moon Grast"}, {49, "Kip"},      {50, "Hal Wendermoor"}, {59, "Tibbo"},
+      {60, "Kip Morse"}, {62, "Kip Morse"}, {63, "Pob"},           {64, "Pob"},
+      {65, "Orvin"},     {72, "Lulu"},      {73, "Rocco-Z"},       {74, "Rocco-Z"},
+      {75, "Wilbur Tennant"}, {84, "Dunmore"}, {85, "Dime Gal"},  {94, "Grumbo"},
+      {95, "Q V"},       {99, "Q V"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    TestConsole t;
+    t.DrawsPercent({c.x});
+    std::string name = "Random";
+    ResolveRandom(t.con, name);
+    EXPECT_EQ(name, c.name);
+    ASSERT_EQ(t.events.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<ReseedEvent>(t.events[0])) << "reseed before the draw";
+    EXPECT_TRUE(std::holds_alternative<DrawEvent>(t.events[1]));
+  }
+}
+
+TEST(ResolveRandom, TheLargestDrawBelowOneStaysInTheRoster) {
+  TestConsole t;
+  t.draws = {0.99999994f};  // the largest float below 1
+  std::string name = "Random";
+  ResolveRandom(t.con, name);
+  EXPECT_EQ(name, "Q V");
+}
