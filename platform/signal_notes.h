@@ -1,0 +1,35 @@
+// Signals as notes: the handlers only record that a signal came and wake the
+// terminal's wait through a pipe; the terminal acts on them in ordinary code
+// at its next wait (stop, suspend, redraw).
+#pragma once
+
+#include <stdexcept>
+
+// The game was told to stop by a signal (Ctrl+C, kill, a hang-up). main
+// restores the terminal, then ends the program the way the signal would have.
+class SignalStop : public std::runtime_error {
+ public:
+  explicit SignalStop(int signal);
+  int signal;
+};
+
+struct SignalNotes {
+  int stop = 0;          // SIGINT, SIGTERM, SIGHUP or SIGQUIT; 0 when none came
+  bool suspend = false;  // SIGTSTP: Ctrl+Z
+  bool resume = false;   // SIGCONT: back from a suspension
+  bool resize = false;   // SIGWINCH
+};
+
+// Installs the handlers (before the terminal is opened, so that ncurses keeps
+// its own away). A stop signal the program was started with ignored stays ignored.
+void InstallSignalNotes();
+// Readable while notes wait; the terminal watches it together with the keyboard.
+int SignalWakeFd();
+// Takes the notes that came since the last call.
+SignalNotes TakeSignalNotes();
+// Stops the program as Ctrl+Z would; the terminal must be restored first.
+// Returns once the program is continued.
+void SuspendSelf();
+// Ends the program by the signal's own default action (so a shell sees what
+// happened); returns the exit status 128 + signal should that not end it.
+int EndBySignal(int signal);
