@@ -16,13 +16,14 @@ std::string_view LastChars(std::string_view s, std::size_t k) {
   return s.substr(s.size() - std::min(k, s.size()));
 }
 
-void Lane(Console& con, int column, std::string_view text) {
+// A write on row 13, the row of the fighters' arms and of the lane between them.
+void Row13(Console& con, int column, std::string_view text) {
   SetCursor(con, 13, column);
   PrintText(con, text);
 }
 
 void Blanks(Console& con, int column, int count) {
-  Lane(con, column, RepeatCode(" "_cp, count));
+  Row13(con, column, RepeatCode(" "_cp, count));
 }
 
 void HitBeat(Console& con, float hitStep) {
@@ -35,35 +36,35 @@ void AnimateLeftHit(Console& con, float hitStep, int leftColor, int rightColor,
                     const std::string& leftAttack) {
   const std::string_view s = leftAttack;
 
-  // The right fighter back in its standing pose, column 48 clear.
+  // The right fighter's cells that its own attack pose changed stand again, column 48 clear.
   SetColor(con, rightColor);
   SetCursor(con, 12, 49);
   PrintText(con, "╢"_cp);
-  Lane(con, 48, " └"_cp);
+  Row13(con, 48, " └"_cp);
 
   DrawLeftAttackPose(con, leftColor);
 
   for (std::size_t k = 1; k <= 3; ++k) {
-    Lane(con, 33, FirstChars(s, k));
+    Row13(con, 33, FirstChars(s, k));
     HitBeat(con, hitStep);
   }
   // The column behind the string is cleared only after each wait, so its first
   // character trails one column behind while the beat is shown.
   for (int c = 34; c <= 45; ++c) {
-    Lane(con, c, FirstChars(s, 4));
+    Row13(con, c, FirstChars(s, 4));
     HitBeat(con, hitStep);
     Blanks(con, c - 1, 1);
   }
   Blanks(con, 45, 1);
-  Lane(con, 46, FirstChars(s, 3));
+  Row13(con, 46, FirstChars(s, 3));
   HitBeat(con, hitStep);
 
   Blanks(con, 46, 1);
-  Lane(con, 47, FirstChars(s, 2));
+  Row13(con, 47, FirstChars(s, 2));
   HitBeat(con, hitStep);
 
   Blanks(con, 47, 1);
-  Lane(con, 48, FirstChars(s, 1));
+  Row13(con, 48, FirstChars(s, 1));
   HitBeat(con, hitStep);
 
   PlayTones(con, "l25 o4 c");
@@ -74,41 +75,41 @@ void AnimateRightHit(Console& con, float hitStep, int leftColor, int rightColor,
                      const std::string& rightAttack) {
   const std::string_view s = rightAttack;
 
-  // The left fighter back in its standing pose, column 32 clear.
+  // The left fighter's cells that its own attack pose changed stand again, column 32 clear.
   SetColor(con, leftColor);
   SetCursor(con, 12, 31);
   PrintText(con, "╟"_cp);
-  Lane(con, 31, "┘ "_cp);
+  Row13(con, 31, "┘ "_cp);
 
   DrawRightAttackPose(con, rightColor);
 
-  Lane(con, 47, FirstChars(s, 1));
+  Row13(con, 47, FirstChars(s, 1));
   HitBeat(con, hitStep);
 
   Blanks(con, 47, 1);
-  Lane(con, 46, FirstChars(s, 2));
+  Row13(con, 46, FirstChars(s, 2));
   HitBeat(con, hitStep);
 
   Blanks(con, 46, 2);
-  Lane(con, 45, FirstChars(s, 3));
+  Row13(con, 45, FirstChars(s, 3));
   HitBeat(con, hitStep);
   Blanks(con, 45, 3);
 
   for (int c = 44; c >= 35; --c) {
-    Lane(con, c, LastChars(s, 4));
+    Row13(con, c, LastChars(s, 4));
     HitBeat(con, hitStep);
     Blanks(con, c, 4);
   }
 
-  Lane(con, 34, LastChars(s, 3));
+  Row13(con, 34, LastChars(s, 3));
   HitBeat(con, hitStep);
 
   Blanks(con, 34, 4);
-  Lane(con, 33, LastChars(s, 2));
+  Row13(con, 33, LastChars(s, 2));
   HitBeat(con, hitStep);
 
   Blanks(con, 33, 4);
-  Lane(con, 32, LastChars(s, 1));
+  Row13(con, 32, LastChars(s, 1));
   HitBeat(con, hitStep);
 
   PlayTones(con, "l25 o3 c");
