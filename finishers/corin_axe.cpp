@@ -1,8 +1,8 @@
 // Corin's axe: after the default finisher has walked Corin up to the loser, Corin
 // shouts, swings an axe of the letters A, X and E over its head and brings it down
 // on the loser's head, where it stays standing.
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "console/delay.h"
 #include "finishers/default_finishers.h"
@@ -19,18 +19,21 @@ struct Write {
 // A beat waits koPause (the shout, the final blow) or koStep / 1.2 (the swing).
 enum class Wait { kPause, kSwing };
 
+// A beat's writes in order; the entries after its last write are left empty.
 struct Beat {
   Wait wait;
-  std::vector<Write> writes;
+  Write writes[6];
 };
 
 constexpr std::string_view Blanks(int count) {
   return std::string_view("                   ").substr(0, count);
 }
 
-void PlayBeats(Console& con, const std::vector<Beat>& beats, float koPause, float koStep) {
+template <std::size_t N>
+void PlayBeats(Console& con, const Beat (&beats)[N], float koPause, float koStep) {
   for (const Beat& beat : beats) {
     for (const Write& write : beat.writes) {
+      if (write.text.empty()) break;
       SetCursor(con, write.row, write.column);
       PrintText(con, write.text);
     }
@@ -41,7 +44,7 @@ void PlayBeats(Console& con, const std::vector<Beat>& beats, float koPause, floa
 // Corin stands at columns 32-34, right of the loser: the axe shows up in its right
 // hand, goes over its head and comes down on the loser's head column, column 30.
 // clang-format off
-const std::vector<Beat> kRightWinnerAxe = {
+constexpr Beat kRightWinnerAxe[] = {
     {Wait::kPause, {{11, 30, "Funkin' Golden Axe!"_cp}}},
     {Wait::kSwing, {{11, 30, Blanks(19)}, {12, 33, "☺  A"_cp}, {13, 32, "-|-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
     {Wait::kSwing, {{12, 32, "\\☺  A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
@@ -59,7 +62,7 @@ const std::vector<Beat> kRightWinnerAxe = {
 // hand, goes up on a two-row handle and comes down on column 50. The first beat
 // redraws the last step of the walk-up in Corin's colour.
 // clang-format off
-const std::vector<Beat> kLeftWinnerAxe = {
+constexpr Beat kLeftWinnerAxe[] = {
     {Wait::kSwing, {{12, 46, " ☺"_cp}, {13, 45, " -|-"_cp}, {14, 45, " / \\"_cp}}},
     {Wait::kPause, {{11, 36, "Funkin' Golden Axe!"_cp}}},
     {Wait::kSwing, {{11, 36, Blanks(19)}, {12, 44, "A  ☺"_cp}, {13, 44, "X=-|-"_cp}, {14, 44, "E / \\"_cp}}},
