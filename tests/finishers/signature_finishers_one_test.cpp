@@ -573,7 +573,7 @@ TestConsole WalkUpAlone(Winner winner) {
   return alone;
 }
 
-// The move's first `walkUp.size()` beats are the walk-up's, frame for frame.
+// The move opens with the beats of the walk-up alone, frame for frame and wait for wait.
 void ExpectWalkUpFirst(const TestConsole& t, const TestConsole& walkUp) {
   const auto frames = t.FramesBeforeWaits();
   const auto ticks = t.WaitTicks();
