@@ -4,9 +4,5 @@ void DrawSelectionScreen(Console& con, const Fighter& left, const Fighter& right
                          float rightWins) {
   (void)con, (void)left, (void)right, (void)leftWins, (void)rightWins;
 }
-void DrawLeftPreview(Console& con, const Fighter& left) {
-  (void)con, (void)left;
-}
-void DrawRightPreview(Console& con, const Fighter& right) {
-  (void)con, (void)right;
-}
+void DrawLeftPreview(Console& con, const Fighter& left) { (void)con, (void)left; }
+void DrawRightPreview(Console& con, const Fighter& right) { (void)con, (void)right; }
