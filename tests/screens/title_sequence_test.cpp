@@ -6,6 +6,8 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,7 +83,9 @@ struct ExpectedScreen {
   std::array<std::array<int, 80>, 25> colors{};
   ExpectedScreen() { codes.fill(std::string(80, ' ')); }
   void Write(int row, int column, const std::string& utf8, int color) {
-    const std::string text = *Utf8ToCp437(utf8);
+    const std::optional<std::string> converted = Utf8ToCp437(utf8);
+    if (!converted) throw std::invalid_argument("expected text outside code page 437: " + utf8);
+    const std::string& text = *converted;
     for (std::size_t i = 0; i < text.size(); ++i) {
       codes[row - 1][column - 1 + i] = text[i];
       colors[row - 1][column - 1 + i] = color;
