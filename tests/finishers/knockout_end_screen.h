@@ -73,29 +73,41 @@ struct Mark {
   int color;
 };
 
+// The window rows top..bottom, columns left..right holds exactly the marks and
+// blanks elsewhere, each visible cell in its mark's colour.
+inline void ExpectWindow(const TextScreen& screen, int top, int bottom, int left, int right,
+                         const std::vector<Mark>& marks) {
+  const int width = right - left + 1;
+  std::vector<std::string> rows(bottom - top + 1, std::string(width, ' '));
+  std::vector<std::vector<int>> colors(bottom - top + 1, std::vector<int>(width, -1));
+  for (const Mark& m : marks) {
+    const std::optional<std::string> codes = Utf8ToCp437(m.text);
+    ASSERT_TRUE(codes.has_value()) << m.text;
+    ASSERT_TRUE(m.row >= top && m.row <= bottom && m.column >= left &&
+                m.column + static_cast<int>(codes->size()) - 1 <= right)
+        << m.text;
+    for (std::size_t i = 0; i < codes->size(); ++i) {
+      rows[m.row - top][m.column - left + i] = (*codes)[i];
+      colors[m.row - top][m.column - left + i] = m.color;
+    }
+  }
+  for (int row = top; row <= bottom; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(TextAt(screen, row, left, width), Cp437ToUtf8(rows[row - top]));
+    for (int column = left; column <= right; ++column) {
+      if (screen.At(row, column).code == ' ') continue;
+      EXPECT_EQ(ColorAt(screen, row, column), colors[row - top][column - left])
+          << "column " << column;
+    }
+  }
+}
+
 // Rows 1-14 hold exactly the marks and blanks elsewhere, each visible cell in
 // its mark's colour; rows 15-25 (ground, names, scores, life bars) are as
 // `before` had them.
 inline void ExpectSky(const TextScreen& screen, const TextScreen& before,
                       const std::vector<Mark>& marks) {
-  std::vector<std::string> rows(14, std::string(80, ' '));
-  std::vector<std::vector<int>> colors(14, std::vector<int>(80, -1));
-  for (const Mark& m : marks) {
-    const std::optional<std::string> codes = Utf8ToCp437(m.text);
-    ASSERT_TRUE(codes.has_value()) << m.text;
-    for (std::size_t i = 0; i < codes->size(); ++i) {
-      rows[m.row - 1][m.column - 1 + i] = (*codes)[i];
-      colors[m.row - 1][m.column - 1 + i] = m.color;
-    }
-  }
-  for (int row = 1; row <= 14; ++row) {
-    SCOPED_TRACE("row " + std::to_string(row));
-    EXPECT_EQ(RowText(screen, row), Cp437ToUtf8(rows[row - 1]));
-    for (int column = 1; column <= 80; ++column) {
-      if (screen.At(row, column).code == ' ') continue;
-      EXPECT_EQ(ColorAt(screen, row, column), colors[row - 1][column - 1]) << "column " << column;
-    }
-  }
+  ExpectWindow(screen, 1, 14, 1, 80, marks);
   for (int row = 15; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       EXPECT_EQ(screen.At(row, column), before.At(row, column))
