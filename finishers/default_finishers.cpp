@@ -26,72 +26,36 @@ void PlayBeat(Console& con, const Beat& beat, float koStep) {
   Delay(con, koStep / 1.2f);
 }
 
-// The right winner lowers its arm, throws the glyph up from column 49 and
-// steps to the left while the glyph falls back to the floor.
+// Beats 1-9 of the right winner: it holds its glyph out, takes it back, throws
+// it up from column 49 and steps to the left while the glyph falls to the floor.
+// clang-format off
 const std::vector<Beat> kRightThrowBeats = {
     {{12, 49, " ☺ "_cp}, {13, 48, "╤-|-"_cp}, {14, 49, "/ \\"_cp}},
     {{12, 49, "╢☺"_cp}, {13, 48, " └|-"_cp}, {14, 49, "/ \\"_cp}},
     {{11, 49, "╢"_cp}, {12, 48, " ☺ "_cp}, {13, 48, "-|- "_cp}, {14, 48, "| | "_cp}},
     {{11, 49, "╧"_cp}, {12, 48, "☺  "_cp}, {13, 47, "-|-  "_cp}, {14, 47, "/ \\  "_cp}},
-    {{11, 49, " "_cp},
-     {10, 49, "╢"_cp},
-     {12, 47, "☺ "_cp},
-     {13, 46, "-|- "_cp},
-     {14, 46, "| | "_cp}},
-    {{10, 49, " "_cp},
-     {11, 49, "╤"_cp},
-     {12, 46, "☺ "_cp},
-     {13, 45, "-|- "_cp},
-     {14, 45, "/ \\ "_cp}},
-    {{11, 49, " "_cp},
-     {12, 49, "╟"_cp},
-     {12, 45, "☺ "_cp},
-     {13, 44, "-|- "_cp},
-     {14, 44, "| | "_cp}},
-    {{12, 49, " "_cp},
-     {13, 49, "╧"_cp},
-     {12, 44, "☺ "_cp},
-     {13, 43, "-|- "_cp},
-     {14, 43, "/ \\ "_cp}},
-    {{13, 49, " "_cp},
-     {14, 49, "╧"_cp},
-     {12, 43, "☺ "_cp},
-     {13, 42, "-|- "_cp},
-     {14, 42, "| | "_cp}},
+    {{11, 49, " "_cp}, {10, 49, "╢"_cp}, {12, 47, "☺ "_cp}, {13, 46, "-|- "_cp}, {14, 46, "| | "_cp}},
+    {{10, 49, " "_cp}, {11, 49, "╤"_cp}, {12, 46, "☺ "_cp}, {13, 45, "-|- "_cp}, {14, 45, "/ \\ "_cp}},
+    {{11, 49, " "_cp}, {12, 49, "╟"_cp}, {12, 45, "☺ "_cp}, {13, 44, "-|- "_cp}, {14, 44, "| | "_cp}},
+    {{12, 49, " "_cp}, {13, 49, "╧"_cp}, {12, 44, "☺ "_cp}, {13, 43, "-|- "_cp}, {14, 43, "/ \\ "_cp}},
+    {{13, 49, " "_cp}, {14, 49, "╧"_cp}, {12, 43, "☺ "_cp}, {13, 42, "-|- "_cp}, {14, 42, "| | "_cp}},
 };
+// clang-format on
 
-// The left winner's throw: the glyph goes up from column 31 and lands one beat
-// sooner than the right winner's.
+// Beats 1-8 of the left winner: the same throw from column 31; the glyph lands
+// one beat sooner than the right winner's.
+// clang-format off
 const std::vector<Beat> kLeftThrowBeats = {
     {{12, 29, " ☺ "_cp}, {13, 29, "-|-╤"_cp}, {14, 29, "/ \\"_cp}},
     {{12, 30, "☺╟"_cp}, {13, 29, "-|┘ "_cp}, {14, 29, "/ \\"_cp}},
     {{11, 31, "╧"_cp}, {12, 30, " ☺"_cp}, {13, 29, " -|-"_cp}, {14, 29, " | |"_cp}},
-    {{11, 31, " "_cp},
-     {10, 31, "╢"_cp},
-     {12, 31, " ☺"_cp},
-     {13, 30, " -|-"_cp},
-     {14, 30, " / \\"_cp}},
-    {{10, 31, " "_cp},
-     {11, 31, "╤"_cp},
-     {12, 32, " ☺"_cp},
-     {13, 31, " -|-"_cp},
-     {14, 31, " | |"_cp}},
-    {{11, 31, " "_cp},
-     {12, 31, "╟"_cp},
-     {12, 33, " ☺"_cp},
-     {13, 32, " -|-"_cp},
-     {14, 32, " | |"_cp}},
-    {{12, 31, " "_cp},
-     {13, 31, "╧"_cp},
-     {12, 34, " ☺"_cp},
-     {13, 33, " -|-"_cp},
-     {14, 33, " / \\"_cp}},
-    {{13, 31, " "_cp},
-     {14, 31, "╧"_cp},
-     {12, 35, " ☺"_cp},
-     {13, 34, " -|-"_cp},
-     {14, 34, " | |"_cp}},
+    {{11, 31, " "_cp}, {10, 31, "╢"_cp}, {12, 31, " ☺"_cp}, {13, 30, " -|-"_cp}, {14, 30, " / \\"_cp}},
+    {{10, 31, " "_cp}, {11, 31, "╤"_cp}, {12, 32, " ☺"_cp}, {13, 31, " -|-"_cp}, {14, 31, " | |"_cp}},
+    {{11, 31, " "_cp}, {12, 31, "╟"_cp}, {12, 33, " ☺"_cp}, {13, 32, " -|-"_cp}, {14, 32, " | |"_cp}},
+    {{12, 31, " "_cp}, {13, 31, "╧"_cp}, {12, 34, " ☺"_cp}, {13, 33, " -|-"_cp}, {14, 33, " / \\"_cp}},
+    {{13, 31, " "_cp}, {14, 31, "╧"_cp}, {12, 35, " ☺"_cp}, {13, 34, " -|-"_cp}, {14, 34, " | |"_cp}},
 };
+// clang-format on
 
 }  // namespace
 
