@@ -106,6 +106,16 @@ const LaneCase kLeftLanes[] = {
          "         AABC   ", "          AABC  ", "           AABC ",  //
          "             ABC", "              AB", "               A",  //
      }},
+    // A longer string from an edited data file: only its first 4 characters fly.
+    {"ABCDE",
+     {
+         "A               ", "AB              ", "ABC             ",  //
+         "AABCD           ", " AABCD          ", "  AABCD         ",  //
+         "   AABCD        ", "    AABCD       ", "     AABCD      ",  //
+         "      AABCD     ", "       AABCD    ", "        AABCD   ",  //
+         "         AABCD  ", "          AABCD ", "           AABCD",  //
+         "             ABC", "              AB", "               A",  //
+     }},
 };
 
 // Right hit: row 13, columns 32-47, before each wait.
@@ -127,6 +137,17 @@ const LaneCase kRightLanes[] = {
          "      ABC       ", "     ABC        ", "    ABC         ",  //
          "   ABC          ",                                          //
          "  ABC           ", " BC             ", "C               ",  //
+     }},
+    // A longer string: it grows from its first characters but travels and
+    // shrinks as its last 4.
+    {"ABCDE",
+     {
+         "               A", "              AB", "             ABC",  //
+         "            BCDE", "           BCDE ", "          BCDE  ",  //
+         "         BCDE   ", "        BCDE    ", "       BCDE     ",  //
+         "      BCDE      ", "     BCDE       ", "    BCDE        ",  //
+         "   BCDE         ",                                          //
+         "  CDE           ", " DE             ", "E               ",  //
      }},
 };
 

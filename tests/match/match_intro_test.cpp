@@ -198,6 +198,22 @@ TEST(MatchIntro, BuildsTheMatchScreenOnAClearedScreen) {
   EXPECT_EQ(RowText(screen, 25), std::string(80, ' '));
 }
 
+TEST(MatchIntro, ShowsEachFightersLifeBarUnderItsNameBeforeTheStartLines) {
+  TestConsole t;
+  t.DrawsPercent({30, 30});
+  PlayIntro(t);  // a left life of 30 and a right life of 40
+  const std::vector<TextScreen> beats = t.FramesBeforeWaits();
+  ASSERT_FALSE(beats.empty());
+  const TextScreen& screen = beats.front();
+
+  const std::string left = "LIFE" + RepeatCode("█", 15);
+  const std::string right = "LIFE" + RepeatCode("█", 20);
+  EXPECT_EQ(TextAt(screen, 23, 1, 39), left + std::string(20, ' '));
+  EXPECT_EQ(TextAt(screen, 23, 40, 41), right + std::string(17, ' '));
+  for (int c = 1; c <= 19; ++c) EXPECT_EQ(ColorAt(screen, 23, c), kLeftColor) << c;
+  for (int c = 40; c <= 63; ++c) EXPECT_EQ(ColorAt(screen, 23, c), kRightColor) << c;
+}
+
 TEST(MatchIntro, StartLinesShowAndVanishInTurn) {
   TestConsole t;
   t.DrawsPercent({30, 30});
