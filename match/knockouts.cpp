@@ -3,8 +3,8 @@
 #include "match/knockouts.h"
 
 #include <cmath>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "console/delay.h"
 #include "finishers/finisher_dispatch.h"
@@ -17,8 +17,9 @@ struct Write {
   std::string_view text;
 };
 enum class Wait { kStep, kPause };
+// The longest beat makes six writes; the unused places stay empty (row 0).
 struct Beat {
-  std::vector<Write> writes;
+  Write writes[6];
   Wait wait;
 };
 
@@ -28,11 +29,13 @@ void PrintAt(Console& con, int row, int column, std::string_view text) {
 }
 
 void PlayBeat(Console& con, const Beat& beat, float koPause, float koStep) {
-  for (const Write& write : beat.writes) PrintAt(con, write.row, write.column, write.text);
+  for (const Write& write : beat.writes) {
+    if (write.row != 0) PrintAt(con, write.row, write.column, write.text);
+  }
   Delay(con, beat.wait == Wait::kStep ? koStep : koPause);
 }
 
-void PlayBeats(Console& con, const std::vector<Beat>& beats, float koPause, float koStep) {
+void PlayBeats(Console& con, std::span<const Beat> beats, float koPause, float koStep) {
   for (const Beat& beat : beats) PlayBeat(con, beat, koPause, koStep);
 }
 
@@ -54,14 +57,14 @@ constexpr int kFirstCollapseDraw = 60;
 // clang-format off
 
 // The left loser topples over backwards and lies on row 14, head "o" in column 26.
-const std::vector<Beat> kLeftToppleBeats = {
+constexpr Beat kLeftToppleBeats[] = {
     {{{12, 30, Blanks(2)}, {12, 29, "☺"_cp}, {13, 29, Blanks(3)}, {13, 29, "|-"_cp}, {14, 29, Blanks(3)}, {14, 29, "|\\"_cp}}, Wait::kStep},
     {{{12, 29, " "_cp}, {12, 28, "☺"_cp}, {13, 29, Blanks(2)}, {13, 29, "\\"_cp}, {14, 29, Blanks(2)}, {14, 29, " \\"_cp}}, Wait::kStep},
     {{{12, 28, " "_cp}, {14, 26, "o"_cp}, {13, 29, " "_cp}, {14, 29, Blanks(2)}, {14, 27, "|=="_cp}}, Wait::kPause},
 };
 
 // The right loser topples over the other way: "==|" in columns 51-53, head "o" in column 54.
-const std::vector<Beat> kRightToppleBeats = {
+constexpr Beat kRightToppleBeats[] = {
     {{{12, 49, Blanks(2)}, {12, 51, "☺"_cp}, {13, 49, Blanks(3)}, {13, 50, "-|"_cp}, {14, 49, Blanks(3)}, {14, 50, "/|"_cp}}, Wait::kStep},
     {{{12, 51, " "_cp}, {12, 52, "☺"_cp}, {13, 50, Blanks(2)}, {13, 51, "/"_cp}, {14, 50, Blanks(2)}, {14, 50, "/"_cp}}, Wait::kStep},
     {{{12, 52, " "_cp}, {14, 54, "o"_cp}, {13, 51, " "_cp}, {14, 50, Blanks(2)}, {14, 51, "==|"_cp}}, Wait::kPause},
@@ -69,9 +72,9 @@ const std::vector<Beat> kRightToppleBeats = {
 
 // The left loser's head leaves the body standing: beat 1, then it rises row by
 // row (below), then it bursts into a star that widens once and vanishes.
-const Beat kLeftHeadOffBeat =
+constexpr Beat kLeftHeadOffBeat =
     {{{11, 30, "☺"_cp}, {12, 30, " ╟"_cp}, {13, 29, "-|┘"_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep};
-const std::vector<Beat> kLeftStarBeats = {
+constexpr Beat kLeftStarBeats[] = {
     {{{4, 29, "\\|/"_cp}, {5, 29, "-*-"_cp}, {6, 29, "/|\\"_cp}}, Wait::kStep},
     {{{4, 29, Blanks(3)}, {5, 29, Blanks(3)}, {6, 29, Blanks(3)}, {3, 28, "\\ | /"_cp}, {5, 28, "-   -"_cp}, {7, 28, "/ | \\"_cp}}, Wait::kStep},
     {{{3, 28, Blanks(5)}, {5, 28, Blanks(5)}, {7, 28, Blanks(5)}}, Wait::kPause},
@@ -79,7 +82,7 @@ const std::vector<Beat> kLeftStarBeats = {
 
 // The right loser's head flies up to row 9 while the body falls into a heap on
 // row 14; the head drops back and lands in column 50, in front of the heap.
-const std::vector<Beat> kRightHeadDropBeats = {
+constexpr Beat kRightHeadDropBeats[] = {
     {{{11, 50, "☺"_cp}, {12, 49, "╢ "_cp}, {13, 49, "└|-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
     {{{11, 50, " "_cp}, {10, 50, "☺"_cp}, {12, 49, "   \\"_cp}, {13, 49, "--/ \\"_cp}, {14, 49, " / "_cp}}, Wait::kStep},
     {{{10, 50, " "_cp}, {9, 50, "☺"_cp}, {12, 49, Blanks(4)}, {13, 49, "  __    "_cp}, {14, 49, "  __|-|"_cp}}, Wait::kStep},
@@ -92,7 +95,7 @@ const std::vector<Beat> kRightHeadDropBeats = {
 
 // The left loser's body is pushed back to the left while head and legs stay,
 // then it sinks and lies flat along row 14 in columns 26-32, head in column 30.
-const std::vector<Beat> kLeftSinkBeats = {
+constexpr Beat kLeftSinkBeats[] = {
     {{{12, 30, "☺╟"_cp}, {13, 29, "-|┘"_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
     {{{12, 30, "☺╟"_cp}, {13, 28, "-|┘ "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
     {{{12, 30, "☺╟"_cp}, {13, 27, "-|┘  "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
@@ -106,7 +109,7 @@ const std::vector<Beat> kLeftSinkBeats = {
 
 // The right loser's arms and legs spread wider beat by beat until it lies flat
 // along row 14 in columns 41-59, head in column 50.
-const std::vector<Beat> kRightSpreadBeats = {
+constexpr Beat kRightSpreadBeats[] = {
     {{{12, 49, " ☺"_cp}, {13, 48, "- | -"_cp}, {14, 48, "/   \\"_cp}}, Wait::kStep},
     {{{12, 50, "☺"_cp}, {13, 47, "-  |  -"_cp}, {14, 47, "/     \\"_cp}}, Wait::kStep},
     {{{13, 46, "-   |   -"_cp}, {14, 47, "_     _"_cp}}, Wait::kStep},

@@ -50,13 +50,16 @@ void LeftJustHit(TestConsole& t) {
 struct Mark {
   int row;
   int column;
-  std::string_view text;  // code page 437
+  std::string_view text;  // as the player sees it
 };
 
 // What rows 10-14, columns first..last should hold: blanks except the marks.
 std::vector<std::string> Area(int first, int last, const std::vector<Mark>& marks) {
   std::vector<std::string> rows(5, std::string(last - first + 1, ' '));
-  for (const Mark& m : marks) rows[m.row - 10].replace(m.column - first, m.text.size(), m.text);
+  for (const Mark& m : marks) {
+    const std::string cp437 = Utf8ToCp437(m.text).value();
+    rows[m.row - 10].replace(m.column - first, cp437.size(), cp437);
+  }
   return rows;
 }
 
@@ -78,10 +81,8 @@ void ExpectArea(const TextScreen& screen, int first, int last, const std::vector
 // the thrown glyph wherever it is in its flight.
 std::vector<Mark> Walker(int head, std::string_view legs, int glyphRow, int glyphColumn,
                          std::string_view glyph) {
-  return {{12, head, "☺"_cp},
-          {13, head - 1, "-|-"_cp},
-          {14, head - 1, legs},
-          {glyphRow, glyphColumn, glyph}};
+  return {
+      {12, head, "☺"}, {13, head - 1, "-|-"}, {14, head - 1, legs}, {glyphRow, glyphColumn, glyph}};
 }
 
 }  // namespace
@@ -92,28 +93,28 @@ TEST(DefaultFinisherRight, ThrowsTheGlyphAndWalksToTheLoserBeatByBeat) {
   const TextScreen before = t.con.screen;
   DefaultFinisherRight(t.con, kLeftColor, kRightColor, 500, kKoStep);
 
-  const std::string_view walk = "| |"_cp, stand = "/ \\"_cp;
+  const std::string_view walk = "| |", stand = "/ \\";
   const std::vector<std::vector<Mark>> beats = {
-      {{12, 50, "☺"_cp}, {13, 48, "╤-|-"_cp}, {14, 49, "/ \\"_cp}},
-      {{12, 49, "╢☺"_cp}, {13, 49, "└|-"_cp}, {14, 49, "/ \\"_cp}},
-      Walker(49, walk, 11, 49, "╢"_cp),
-      Walker(48, stand, 11, 49, "╧"_cp),
-      Walker(47, walk, 10, 49, "╢"_cp),
-      Walker(46, stand, 11, 49, "╤"_cp),
-      Walker(45, walk, 12, 49, "╟"_cp),
-      Walker(44, stand, 13, 49, "╧"_cp),
-      Walker(43, walk, 14, 49, "╧"_cp),
-      Walker(42, stand, 14, 49, "╧"_cp),
-      Walker(41, walk, 14, 49, "╧"_cp),
-      Walker(40, stand, 14, 49, "╧"_cp),
-      Walker(39, walk, 14, 49, "╧"_cp),
-      Walker(38, stand, 14, 49, "╧"_cp),
-      Walker(37, walk, 14, 49, "╧"_cp),
-      Walker(36, stand, 14, 49, "╧"_cp),
-      Walker(35, walk, 14, 49, "╧"_cp),
-      Walker(34, stand, 14, 49, "╧"_cp),
-      Walker(33, walk, 14, 49, "╧"_cp),
-      Walker(33, stand, 14, 49, "╧"_cp),
+      {{12, 50, "☺"}, {13, 48, "╤-|-"}, {14, 49, "/ \\"}},
+      {{12, 49, "╢☺"}, {13, 49, "└|-"}, {14, 49, "/ \\"}},
+      Walker(49, walk, 11, 49, "╢"),
+      Walker(48, stand, 11, 49, "╧"),
+      Walker(47, walk, 10, 49, "╢"),
+      Walker(46, stand, 11, 49, "╤"),
+      Walker(45, walk, 12, 49, "╟"),
+      Walker(44, stand, 13, 49, "╧"),
+      Walker(43, walk, 14, 49, "╧"),
+      Walker(42, stand, 14, 49, "╧"),
+      Walker(41, walk, 14, 49, "╧"),
+      Walker(40, stand, 14, 49, "╧"),
+      Walker(39, walk, 14, 49, "╧"),
+      Walker(38, stand, 14, 49, "╧"),
+      Walker(37, walk, 14, 49, "╧"),
+      Walker(36, stand, 14, 49, "╧"),
+      Walker(35, walk, 14, 49, "╧"),
+      Walker(34, stand, 14, 49, "╧"),
+      Walker(33, walk, 14, 49, "╧"),
+      Walker(33, stand, 14, 49, "╧"),
   };
   const std::vector<TextScreen> frames = t.FramesBeforeWaits();
   ASSERT_EQ(frames.size(), beats.size());
@@ -135,27 +136,27 @@ TEST(DefaultFinisherLeft, ThrowsTheGlyphAndWalksToTheLoserBeatByBeat) {
   const TextScreen before = t.con.screen;
   DefaultFinisherLeft(t.con, kLeftColor, kRightColor, 500, kKoStep);
 
-  const std::string_view walk = "| |"_cp, stand = "/ \\"_cp;
+  const std::string_view walk = "| |", stand = "/ \\";
   const std::vector<std::vector<Mark>> beats = {
-      {{12, 30, "☺"_cp}, {13, 29, "-|-╤"_cp}, {14, 29, "/ \\"_cp}},
-      {{12, 30, "☺╟"_cp}, {13, 29, "-|┘"_cp}, {14, 29, "/ \\"_cp}},
-      Walker(31, walk, 11, 31, "╧"_cp),
-      Walker(32, stand, 10, 31, "╢"_cp),
-      Walker(33, walk, 11, 31, "╤"_cp),
-      Walker(34, walk, 12, 31, "╟"_cp),
-      Walker(35, stand, 13, 31, "╧"_cp),
-      Walker(36, walk, 14, 31, "╧"_cp),
-      Walker(37, stand, 14, 31, "╧"_cp),
-      Walker(38, walk, 14, 31, "╧"_cp),
-      Walker(39, stand, 14, 31, "╧"_cp),
-      Walker(40, walk, 14, 31, "╧"_cp),
-      Walker(41, stand, 14, 31, "╧"_cp),
-      Walker(42, walk, 14, 31, "╧"_cp),
-      Walker(43, stand, 14, 31, "╧"_cp),
-      Walker(44, walk, 14, 31, "╧"_cp),
-      Walker(45, stand, 14, 31, "╧"_cp),
-      Walker(46, walk, 14, 31, "╧"_cp),
-      Walker(47, stand, 14, 31, "╧"_cp),
+      {{12, 30, "☺"}, {13, 29, "-|-╤"}, {14, 29, "/ \\"}},
+      {{12, 30, "☺╟"}, {13, 29, "-|┘"}, {14, 29, "/ \\"}},
+      Walker(31, walk, 11, 31, "╧"),
+      Walker(32, stand, 10, 31, "╢"),
+      Walker(33, walk, 11, 31, "╤"),
+      Walker(34, walk, 12, 31, "╟"),
+      Walker(35, stand, 13, 31, "╧"),
+      Walker(36, walk, 14, 31, "╧"),
+      Walker(37, stand, 14, 31, "╧"),
+      Walker(38, walk, 14, 31, "╧"),
+      Walker(39, stand, 14, 31, "╧"),
+      Walker(40, walk, 14, 31, "╧"),
+      Walker(41, stand, 14, 31, "╧"),
+      Walker(42, walk, 14, 31, "╧"),
+      Walker(43, stand, 14, 31, "╧"),
+      Walker(44, walk, 14, 31, "╧"),
+      Walker(45, stand, 14, 31, "╧"),
+      Walker(46, walk, 14, 31, "╧"),
+      Walker(47, stand, 14, 31, "╧"),
   };
   const std::vector<TextScreen> frames = t.FramesBeforeWaits();
   ASSERT_EQ(frames.size(), beats.size());
