@@ -35,7 +35,7 @@ class DataItemReader {
   void SkipBlanks();
   std::string Decoded(std::string_view raw) const;
 
-  std::string_view bytes_;
+  std::string bytes_;
   bool utf8_ = false;
   std::size_t pos_ = 0;
   int line_ = 1;
