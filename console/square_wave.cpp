@@ -11,8 +11,19 @@ long SamplesIn(Nanos span, int sampleRate) {
 }
 }  // namespace
 
-void SquareWave::Start(const Note& note) {
-  const bool wasSounding = Sounding();
+void SquareWave::Start(const Note& note, long afterSamples) {
+  if (waiting_) Begin(*waiting_);
+  waiting_.reset();
+  if (afterSamples <= 0) {
+    Begin(note);
+    return;
+  }
+  waiting_ = note;
+  waitSamples_ = afterSamples;
+}
+
+void SquareWave::Begin(const Note& note) {
+  const bool wasSounding = position_ < soundingSamples_ || rampLevel_ > 0;
   // A pitch the sample rate cannot carry would only alias into noise: it rests instead.
   const bool audible = note.frequency > 0 && note.frequency < sampleRate_ / 2.0f;
   const long sounding = audible ? std::max(0L, SamplesIn(note.sounding, sampleRate_)) : 0;
@@ -28,10 +39,17 @@ void SquareWave::Start(const Note& note) {
 }
 
 long SquareWave::RemainingSamples() const {
+  if (waiting_) {
+    return waitSamples_ + std::max(0L, SamplesIn(waiting_->sounding, sampleRate_));
+  }
   return std::max(soundingSamples_ - position_, rampLevel_);
 }
 
 float SquareWave::NextSample() {
+  if (waiting_ && waitSamples_-- == 0) {
+    Begin(*waiting_);
+    waiting_.reset();
+  }
   float envelope;
   if (position_ < soundingSamples_ - rampSamples_) {
     rampLevel_ = std::min(rampSamples_, rampLevel_ + 1);

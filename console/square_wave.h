@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "console/ports.h"
@@ -18,22 +19,27 @@ class SquareWave {
 
   explicit SquareWave(int sampleRate);
 
-  // The note begins with the next sample rendered: it sounds for its sounding
-  // span, fading in and out inside it, and is silent after that. A note that
-  // is still sounding when the next one starts fades over into it, uncut.
-  void Start(const Note& note);
+  // The note begins `afterSamples` samples into what is rendered next (at once
+  // by default): it sounds for its sounding span, fading in and out inside it,
+  // and is silent after that. A note that is still sounding when the next one
+  // begins fades over into it, uncut. A note still waiting to begin when
+  // another is started begins at once, so none is lost.
+  void Start(const Note& note, long afterSamples = 0);
 
   // The next samples, in the range -1 to 1 or as signed 16-bit values.
   void Render(std::span<float> out);
   void Render(std::span<std::int16_t> out);
 
-  // True while a note sounds (its fade out included).
-  bool Sounding() const { return position_ < soundingSamples_ || rampLevel_ > 0; }
-  // Samples until the note has sounded out; 0 when silent.
+  // True while a note sounds (its fade out included) or waits to begin.
+  bool Sounding() const {
+    return waiting_.has_value() || position_ < soundingSamples_ || rampLevel_ > 0;
+  }
+  // Samples until the last note started has sounded out; 0 when silent.
   long RemainingSamples() const;
   int SampleRate() const { return sampleRate_; }
 
  private:
+  void Begin(const Note& note);
   float NextSample();
 
   int sampleRate_;
@@ -41,6 +47,8 @@ class SquareWave {
   double phaseStep_ = 0;  // frequency / sample rate
   long position_ = 0;     // samples since the note started
   long soundingSamples_ = 0;
-  long rampSamples_ = 1;  // the fade's length in samples
-  long rampLevel_ = 0;    // 0 (silent) to rampSamples_ (full level)
+  long rampSamples_ = 1;         // the fade's length in samples
+  long rampLevel_ = 0;           // 0 (silent) to rampSamples_ (full level)
+  std::optional<Note> waiting_;  // the note that begins after `waitSamples_` more samples
+  long waitSamples_ = 0;
 };

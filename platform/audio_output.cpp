@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "console/square_wave.h"
@@ -104,6 +106,7 @@ class SdlAudio final : public AudioSink {
   Uint64 rendered_ = 0;  // samples handed to the device so far
   bool sounded_ = false;
   Uint64 lastSound_ = 0;  // rendered_ when the last sounding sample was handed over
+  Uint64 lastFill_ = 0;   // the performance counter when the device last took samples
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
@@ -140,6 +143,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 
 void SdlAudio::Fill(void* self, Uint8* stream, int length) {
   auto& audio = *static_cast<SdlAudio*>(self);
+  audio.lastFill_ = SDL_GetPerformanceCounter();
   const std::size_t count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
   const bool wasSounding = audio.wave_->Sounding();
   audio.wave_->Render(std::span(reinterpret_cast<std::int16_t*>(stream), count));
@@ -152,7 +156,16 @@ void SdlAudio::Fill(void* self, Uint8* stream, int length) {
 
 void SdlAudio::Play(const Note& note) {
   SDL_LockAudioDevice(device_);
-  wave_->Start(note);
+  // The device takes a buffer at a time. Starting the note as far into the next
+  // buffer as the game is past the last one keeps the notes of a tune evenly
+  // spaced (one buffer late each) instead of bunched onto buffer edges.
+  long into = 0;
+  if (lastFill_ != 0) {
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastFill_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    into = std::clamp(std::lround(since * wave_->SampleRate()), 0L, long{bufferSamples_} - 1);
+  }
+  wave_->Start(note, into);
   SDL_UnlockAudioDevice(device_);
 }
 

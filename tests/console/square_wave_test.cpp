@@ -178,3 +178,29 @@ TEST(SquareWave, RemainingSamplesCountDownToTheEndOfTheSoundingSpan) {
   EXPECT_FALSE(wave.Sounding());
   EXPECT_EQ(wave.RemainingSamples(), 0);
 }
+
+TEST(SquareWave, ANoteCanBeginPartWayIntoTheNextSamples) {
+  const int rate = 48000;
+  SquareWave wave(rate);
+  wave.Start(Note{440.0f, 70ms, 10ms}, 300);
+  EXPECT_TRUE(wave.Sounding()) << "a note waiting to begin counts as sounding";
+  const std::vector<float> samples = RenderFloat(wave, 80ms);
+  const auto run = FindSoundingRun(std::span<const float>(samples));
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->first, 300u);
+  EXPECT_EQ(run->Length(), 3360u);
+}
+
+TEST(SquareWave, ANoteStillWaitingWhenAnotherStartsBeginsAtOnce) {
+  const int rate = 48000;
+  SquareWave wave(rate);
+  wave.Start(Note{440.0f, 70ms, 10ms}, 300);
+  wave.Start(Note{880.0f, 70ms, 10ms}, 1200);
+  const std::vector<float> samples = RenderFloat(wave, 100ms);
+  const auto run = FindSoundingRun(std::span<const float>(samples));
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->first, 0u) << "the first note is not lost";
+  EXPECT_NEAR(MeasuredFrequency(std::span<const float>(samples.data(), 1200), rate), 440.0, 5.0);
+  EXPECT_NEAR(MeasuredFrequency(std::span<const float>(samples.data() + 1200, 3360), rate), 880.0,
+              1.0);
+}
