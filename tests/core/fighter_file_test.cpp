@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/fighter_file_reader.h"
 #include "support/test_console.h"
 
 namespace {
@@ -239,4 +242,34 @@ TEST(FighterFile, ReadsTheFileAfreshOnEveryLoad) {
   EXPECT_EQ(fighter.life, 12);
   std::filesystem::remove(path);
   EXPECT_THROW(LoadFighter(t.con, path.string(), fighter), DataFileStop);
+}
+
+TEST(FighterFile, NumberItemsAreDecimalsWithSignAndFraction) {
+  struct Case {
+    std::string text;
+    std::optional<float> value;
+  };
+  const std::vector<Case> cases = {
+      {"40", 40.0f},
+      {"-2", -2.0f},
+      {"+7.5", 7.5f},
+      {".5", 0.5f},
+      {"3.", 3.0f},
+      {"-0", 0.0f},
+      {"0." + std::string(60, '0') + "1", 0.0f},
+      {std::string(60, '9'), std::numeric_limits<float>::infinity()},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"4 0", std::nullopt},
+      {"1e5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"12abc", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.2.3", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseDataNumber(c.text), c.value);
+  }
 }
