@@ -39,11 +39,6 @@ DataItemReader::DataItemReader(std::string_view bytes) {
   }
   bytes_ = std::string(bytes);
   utf8_ = HasNonAscii(bytes_) && Utf8ToCp437(bytes_).has_value();
-
-  for (std::size_t i = 0; i < bytes_.size(); ++i) {
-    const bool crlf = bytes_[i] == '\r' && i + 1 < bytes_.size() && bytes_[i + 1] == '\n';
-    if (IsLineEndChar(bytes_[i]) && !crlf && i + 1 < bytes_.size()) ++lastLine_;
-  }
 }
 
 bool DataItemReader::AtLineEnd() const {

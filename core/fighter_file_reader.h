@@ -26,9 +26,6 @@ class DataItemReader {
   // The next item, or nothing when only blanks and line ends are left.
   std::optional<DataItem> Next();
 
-  // The number of the file's last line, for saying where the file ends.
-  int LastLine() const { return lastLine_; }
-
  private:
   bool AtLineEnd() const;
   void SkipLineEnd();
@@ -40,7 +37,6 @@ class DataItemReader {
   std::size_t pos_ = 0;
   int line_ = 1;
   int placeOnLine_ = 0;
-  int lastLine_ = 1;
 };
 
 // The value of a number item: a decimal number with an optional sign and an

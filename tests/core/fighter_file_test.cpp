@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/fighter_file_reader.h"
 #include "support/test_console.h"
 
 namespace {
@@ -48,6 +51,19 @@ void ExpectRecord(const FighterRecord& actual, const FighterRecord& expected) {
   EXPECT_EQ(actual.attack, expected.attack);
 }
 
+// A record of code page 437 texts (written as "..."_cp).
+FighterRecord Glyphs(std::string_view name, float life, float speed, float damage,
+                     std::string_view quote1, std::string_view quote2, std::string_view quote3,
+                     int color, std::string_view attack) {
+  return {std::string(name),
+          life,
+          speed,
+          damage,
+          {std::string(quote1), std::string(quote2), std::string(quote3)},
+          color,
+          std::string(attack)};
+}
+
 std::string StopMessage(const std::string& path, const std::string& name) {
   TestConsole t;
   Fighter fighter = NamedFighter(name);
@@ -61,6 +77,8 @@ std::string StopMessage(const std::string& path, const std::string& name) {
 }  // namespace
 
 TEST(FighterFile, ReadsEveryKindOfItemInAnyLayout) {
+  const std::string_view notes = "♪◙○"_cp;
+  const std::string_view notesAttack = "♪◙♪◙"_cp;
   struct Case {
     std::string file;
     FighterRecord expected;
@@ -88,7 +106,7 @@ TEST(FighterFile, ReadsEveryKindOfItemInAnyLayout) {
       {"bad_number.dat", {"Before", 40, 10, 5, {"a", "b", "c"}, 2, "abcd"}},
       // Glyphs whose codes are those of a line end or a tab stay text.
       {"line_end_glyphs_utf8.dat",
-       {"Notes", 40, 10, 5, {std::string("♪◙○"_cp), "b", "c"}, 2, std::string("♪◙♪◙"_cp)}},
+       {"Notes", 40, 10, 5, {std::string(notes), "b", "c"}, 2, std::string(notesAttack)}},
       {"line_end_glyphs_utf8.dat", {"Next", 41, 11, 6, {"a", "b", "c"}, 3, "abcd"}},
       // Valid UTF-8 with a character code page 437 lacks is taken byte for byte.
       {"not_cp437_utf8.dat", {"\xE2\x82\xACuro", 40, 10, 5, {"a", "b", "c"}, 2, "abcd"}},
@@ -100,25 +118,13 @@ TEST(FighterFile, ReadsEveryKindOfItemInAnyLayout) {
 }
 
 TEST(FighterFile, Utf8FileLoadsLikeItsCodePage437Twin) {
-  const FighterRecord jorg = {
-      std::string("Jörg ☺"_cp),
-      40,
-      10,
-      5,
-      {std::string("Ça va?"_cp), std::string("♥ ÿ ½"_cp), std::string("Grüße"_cp)},
-      14,
-      std::string("╬═►◄"_cp)};
-  const FighterRecord nandu = {
-      std::string("Ñandú"_cp),
-      30,
-      20,
-      6,
-      {std::string("αßΓ"_cp), std::string("°±²"_cp), std::string("¬¡¿"_cp)},
-      9,
-      std::string("░▒▓█"_cp)};
+  const std::vector<FighterRecord> records = {
+      Glyphs("Jörg ☺"_cp, 40, 10, 5, "Ça va?"_cp, "♥ ÿ ½"_cp, "Grüße"_cp, 14, "╬═►◄"_cp),
+      Glyphs("Ñandú"_cp, 30, 20, 6, "αßΓ"_cp, "°±²"_cp, "¬¡¿"_cp, 9, "░▒▓█"_cp),
+  };
   for (const std::string file : {"glyphs_cp437.dat", "glyphs_utf8.dat", "glyphs_utf8_bom.dat"}) {
     SCOPED_TRACE(file);
-    for (const FighterRecord& expected : {jorg, nandu}) {
+    for (const FighterRecord& expected : records) {
       SCOPED_TRACE(Cp437ToUtf8(expected.name));
       ExpectRecord(LoadRecord(Fixture(file), expected.name), expected);
     }
@@ -236,4 +242,34 @@ TEST(FighterFile, ReadsTheFileAfreshOnEveryLoad) {
   EXPECT_EQ(fighter.life, 12);
   std::filesystem::remove(path);
   EXPECT_THROW(LoadFighter(t.con, path.string(), fighter), DataFileStop);
+}
+
+TEST(FighterFile, NumberItemsAreDecimalsWithSignAndFraction) {
+  struct Case {
+    std::string text;
+    std::optional<float> value;
+  };
+  const std::vector<Case> cases = {
+      {"40", 40.0f},
+      {"-2", -2.0f},
+      {"+7.5", 7.5f},
+      {".5", 0.5f},
+      {"3.", 3.0f},
+      {"-0", 0.0f},
+      {"0." + std::string(60, '0') + "1", 0.0f},
+      {std::string(60, '9'), std::numeric_limits<float>::infinity()},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"4 0", std::nullopt},
+      {"1e5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"12abc", std::nullopt},
+      {"--1", std::nullopt},
+      {"1.2.3", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseDataNumber(c.text), c.value);
+  }
 }
