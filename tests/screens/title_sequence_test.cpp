@@ -263,6 +263,29 @@ TEST(TitleSequence, WaitsNineteenThirdsOfSceneStepCountedBeatByBeat) {
   }
 }
 
+TEST(TitleSequence, EachBeatSoundsItsToneThenWaitsItsOwnShareOfSceneStep) {
+  // At sceneStep 1000 the thirds, quarters and halves all count differently,
+  // so a Delay moved to another beat, or waited before its tone, shows.
+  TestConsole t;
+  PlayTitleSequence(t.con, 1000);
+  std::vector<std::string> steps;
+  for (std::size_t i = 0; i < t.events.size(); ++i) {
+    if (std::holds_alternative<NoteEvent>(t.events[i])) steps.push_back("tone");
+    const auto* w = std::get_if<WaitEvent>(&t.events[i]);
+    if (w && !IsToneWait(t.events, i)) steps.push_back("wait " + std::to_string(w->ticks));
+  }
+  const std::vector<long> magenta = {333, 333, 250, 250, 500};
+  const std::vector<long> lightBlue = {333, 250, 250, 250, 250};
+  std::vector<std::string> expected;
+  for (int pass = 1; pass <= 4; ++pass) {
+    for (const long ticks : pass < 4 ? magenta : lightBlue) {
+      expected.push_back("tone");
+      expected.push_back("wait " + std::to_string(ticks));
+    }
+  }
+  EXPECT_EQ(steps, expected);
+}
+
 TEST(TitleSequence, ReadsNoKeys) {
   TestConsole t;
   t.keys = {"x", kKeyF1, kKeyEsc};
