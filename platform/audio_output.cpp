@@ -79,6 +79,11 @@ void SilenceAlsa() {
   }
 }
 
+// SDL's own shutdown, once nothing of it is in use.
+void QuitSdl() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 class SilentAudio final : public AudioSink {
  public:
   void Play(const Note&) override {}
@@ -118,7 +123,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
   const QuietStandardError quiet;
   const SignalsBlocked blocked;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    QuitSdl();
+    return nullptr;
+  }
 
   SDL_AudioSpec wanted{};
   wanted.freq = kWantedRate;
@@ -132,11 +140,12 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio->device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdl();
     return nullptr;
   }
   audio->wave_.emplace(obtained.freq);
   audio->bufferSamples_ = obtained.samples;
-  // A device opens paused; it plays silence until the first note starts.
+  // A device opens paused. Running, it plays silence until the first note.
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
 }
@@ -170,6 +179,7 @@ void SdlAudio::Play(const Note& note) {
 }
 
 SdlAudio::~SdlAudio() {
+  if (device_ == 0) return;  // it never opened
   // Let a note that is still sounding finish, and the device take the samples
   // after it, so closing neither cuts a note nor clicks. The wait is bounded: a
   // stalled device must not hold up the way out.
@@ -185,7 +195,7 @@ SdlAudio::~SdlAudio() {
   const QuietStandardError quiet;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  QuitSdl();
 }
 
 }  // namespace

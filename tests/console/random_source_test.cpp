@@ -8,8 +8,8 @@
 namespace {
 
 std::vector<float> Draws(SeededRandom& random, int count) {
-  std::vector<float> draws;
-  for (int i = 0; i < count; ++i) draws.push_back(random.Next());
+  std::vector<float> draws(static_cast<std::size_t>(count));
+  for (float& draw : draws) draw = random.Next();
   return draws;
 }
 

@@ -17,6 +17,7 @@ constexpr Nanos kNoteLength = 80ms;  // a 1/25 note at 120 quarters a minute
 
 std::vector<float> Frequencies(const std::vector<Note>& notes) {
   std::vector<float> hz;
+  hz.reserve(notes.size());
   for (const Note& note : notes) hz.push_back(note.frequency);
   return hz;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "../console/wave_probe.h"
@@ -70,6 +73,28 @@ class DiskAudio : public ::testing::Test {
 // The rate the sink asks for; the disk driver takes whatever it is given.
 constexpr int kRate = 48000;
 
+// The signals each thread of this process other than the main one blocks, by
+// thread id, as /proc tells them.
+std::vector<std::pair<std::string, unsigned long long>> OtherThreadsBlockedSignals() {
+  std::vector<std::pair<std::string, unsigned long long>> threads;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const std::string tid = task.path().filename();
+    if (tid == std::to_string(getpid())) continue;
+    std::ifstream status(task.path() / "status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("SigBlk:", 0) == 0) {
+        threads.emplace_back(tid, std::stoull(line.substr(7), nullptr, 16));
+      }
+    }
+  }
+  return threads;
+}
+
+unsigned long long SignalBit(int signal) {
+  return 1ull << (signal - 1);
+}
+
 }  // namespace
 
 TEST_F(DiskAudio, ANoteReachesTheDeviceAtItsPitchAndLengthAndFadesAtBothEnds) {
@@ -118,4 +143,41 @@ TEST_F(DiskAudio, WithoutADeviceTheGamePlaysOnSilentlyAndPrintsNothing) {
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
+  // SDL would install handlers of its own for Ctrl+C and SIGTERM; and a signal
+  // taken by the sound thread (SDL itself blocks only some there) would not
+  // wake the game's waits: Ctrl+Z, coming back, a resize, a hang-up.
+  struct sigaction interruptBefore {
+  }, terminateBefore{};
+  sigaction(SIGINT, nullptr, &interruptBefore);
+  sigaction(SIGTERM, nullptr, &terminateBefore);
+  const auto audio = OpenAudio(false);
+  struct sigaction interrupt {
+  }, terminate{};
+  sigaction(SIGINT, nullptr, &interrupt);
+  sigaction(SIGTERM, nullptr, &terminate);
+  EXPECT_EQ(interrupt.sa_handler, interruptBefore.sa_handler);
+  EXPECT_EQ(terminate.sa_handler, terminateBefore.sa_handler);
+
+  // Once the first samples are in the file the sound thread is past its own
+  // set-up (a thread being started blocks everything for a moment anyway).
+  // The disk driver is unpaced here, so this takes microseconds.
+  const auto giveUp = std::chrono::steady_clock::now() + 5s;
+  while (std::filesystem::file_size(file_) == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  ASSERT_GT(std::filesystem::file_size(file_), 0u);
+  const auto threads = OtherThreadsBlockedSignals();
+  EXPECT_FALSE(threads.empty()) << "the device runs on a thread of its own";
+  for (const auto& [tid, blocked] : threads) {
+    SCOPED_TRACE("thread " + tid);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT, SIGUSR1}) {
+      EXPECT_NE(blocked & SignalBit(signal), 0u) << "signal " << signal;
+    }
+  }
+  sigset_t mine;
+  pthread_sigmask(SIG_SETMASK, nullptr, &mine);
+  EXPECT_EQ(sigismember(&mine, SIGINT), 0) << "the game's own thread still takes Ctrl+C";
 }
