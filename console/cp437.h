@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Code 0 has no glyph of its own; it shows as a blank.
 inline constexpr std::array<char32_t, 256> kCp437ToUnicode = {
@@ -96,32 +97,43 @@ constexpr std::optional<char32_t> DecodeUtf8Char(std::string_view text, std::siz
 // lacks stops the build (the throw is not allowed in a constant expression).
 template <std::size_t N>
 struct Cp437Literal {
-  std::array<char, N> bytes{};
+  char bytes[N + 1]{};
   std::size_t size = 0;
-  consteval Cp437Literal(const char (&utf8)[N]) {
-    const std::string_view text(utf8, N - 1);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      const auto ch = DecodeUtf8Char(text, pos);
-      if (!ch) throw std::invalid_argument("game text is not valid UTF-8");
-      const int code = UnicodeToCp437(*ch);
-      if (code < 0) throw std::invalid_argument("game text holds a glyph outside code page 437");
-      bytes[size++] = static_cast<char>(code);
-    }
+};
+
+template <char... utf8>
+consteval Cp437Literal<sizeof...(utf8)> ConvertLiteral() {
+  constexpr char text[] = {utf8..., '\0'};
+  const std::string_view view(text, sizeof...(utf8));
+  Cp437Literal<sizeof...(utf8)> literal;
+  std::size_t pos = 0;
+  while (pos < view.size()) {
+    const auto ch = DecodeUtf8Char(view, pos);
+    if (!ch) throw std::invalid_argument("game text is not valid UTF-8");
+    const int code = UnicodeToCp437(*ch);
+    if (code < 0) throw std::invalid_argument("game text holds a glyph outside code page 437");
+    literal.bytes[literal.size++] = static_cast<char>(code);
   }
-};
-
-template <Cp437Literal literal>
-struct Cp437Storage {
-  static constexpr auto value = literal;
-};
-
-// "╔══╗"_cp is the code page 437 text of the glyphs as written.
-template <Cp437Literal literal>
-constexpr std::string_view operator""_cp() {
-  return std::string_view(Cp437Storage<literal>::value.bytes.data(),
-                          Cp437Storage<literal>::value.size);
+  return literal;
 }
+
+template <char... utf8>
+inline constexpr Cp437Literal<sizeof...(utf8)> kCp437Literal = ConvertLiteral<utf8...>();
+
+// "╔══╗"_cp is the code page 437 text of the glyphs as written. The literal
+// operator takes the characters as a pack (a GNU extension that g++ and clang
+// share): clang 14 crashes on the standard class-type form in table initialisers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... utf8>
+constexpr std::string_view operator""_cp() {
+  static_assert(std::is_same_v<Char, char>, "game texts are narrow UTF-8 literals");
+  return std::string_view(kCp437Literal<utf8...>.bytes, kCp437Literal<utf8...>.size);
+}
+#pragma GCC diagnostic pop
 
 // A text of `count` copies of one code page 437 code (for rows of "▓" and blanks).
 std::string RepeatCode(std::string_view code, int count);

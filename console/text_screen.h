@@ -34,7 +34,7 @@ class TextScreen {
 
   const Cell& At(int row, int column) const { return cells_[Index(row, column)]; }
   int CursorRow() const { return cursorRow_; }
-  // 81 when the cursor stands past the end of its row.
+  // Above 80 when the cursor stands past the end of its row.
   int CursorColumn() const { return cursorColumn_; }
   // The colour as the game set it (it may be 16 or more); cells hold it as shown.
   int CurrentColor() const { return color_; }

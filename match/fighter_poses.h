@@ -8,3 +8,9 @@
 // Each sets the fighter's colour and draws its three rows.
 void DrawLeftStandingPose(Console& con, int leftColor);
 void DrawRightStandingPose(Console& con, int rightColor);
+
+// The attack poses a hit turns the standing poses into; each sets the attacker's
+// colour and writes only the cells that differ from its standing pose (the left
+// one reaches into column 32, the right one into column 48).
+void DrawLeftAttackPose(Console& con, int leftColor);
+void DrawRightAttackPose(Console& con, int rightColor);

@@ -1,13 +1,209 @@
 #include "platform/audio_output.h"
 
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "console/square_wave.h"
+
 namespace {
+
+// Mono, signed 16-bit; the device may ask for another rate and the wave follows it.
+constexpr int kWantedRate = 48000;
+// About 11 ms at 48 kHz: a note starts that soon after the game asks for it.
+constexpr Uint16 kBufferSamples = 512;
+// How long closing may wait for a note to sound out before it gives up.
+constexpr Uint64 kCloseGraceMs = 250;
+
+// Sound libraries report a missing sound card on standard error, which is the
+// game's screen while it runs. While this lives, their messages go nowhere.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The threads the sound libraries start inherit this thread's signal mask.
+// Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
+// going to the game's own thread, whose waits notice them at once.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &saved_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t saved_{};
+};
+
+void DropSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA also reports from the sound thread later on (an underrun on a busy
+// machine), long after standard error is back. SDL loads ALSA itself when it
+// needs it; loading it first, when it is installed, lets its messages be dropped
+// for good. The library stays loaded: the handler must outlive every message.
+void SilenceAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* symbol = dlsym(alsa, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(symbol)(&DropAlsaMessage);
+  }
+}
+
+// SDL's own shutdown, once nothing of it is in use.
+void QuitSdl() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 class SilentAudio final : public AudioSink {
  public:
   void Play(const Note&) override {}
 };
+
+// Square-wave notes on the first sound device SDL can open. SDL's sound thread
+// pulls the samples; the game's thread only starts notes.
+class SdlAudio final : public AudioSink {
+ public:
+  // Nothing when SDL has no device to offer.
+  static std::unique_ptr<SdlAudio> Open();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void Play(const Note& note) override;
+
+ private:
+  SdlAudio() = default;
+  static void Fill(void* self, Uint8* stream, int length);
+
+  SDL_AudioDeviceID device_ = 0;
+  std::optional<SquareWave> wave_;  // guarded by the device lock once the device runs
+  int bufferSamples_ = kBufferSamples;
+  Uint64 rendered_ = 0;  // samples handed to the device so far
+  bool sounded_ = false;
+  Uint64 lastSound_ = 0;  // rendered_ when the last sounding sample was handed over
+  Uint64 lastFill_ = 0;   // the performance counter when the device last took samples
+};
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brawlomatic");
+  SDL_LogSetOutputFunction(&DropSdlMessage, nullptr);
+  SilenceAlsa();
+
+  std::unique_ptr<SdlAudio> audio(new SdlAudio());
+  const QuietStandardError quiet;
+  const SignalsBlocked blocked;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    QuitSdl();
+    return nullptr;
+  }
+
+  SDL_AudioSpec wanted{};
+  wanted.freq = kWantedRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = &SdlAudio::Fill;
+  wanted.userdata = audio.get();
+  SDL_AudioSpec obtained{};
+  audio->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audio->device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitSdl();
+    return nullptr;
+  }
+  audio->wave_.emplace(obtained.freq);
+  audio->bufferSamples_ = obtained.samples;
+  // A device opens paused. Running, it plays silence until the first note.
+  SDL_PauseAudioDevice(audio->device_, 0);
+  return audio;
+}
+
+void SdlAudio::Fill(void* self, Uint8* stream, int length) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  audio.lastFill_ = SDL_GetPerformanceCounter();
+  const std::size_t count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+  const bool wasSounding = audio.wave_->Sounding();
+  audio.wave_->Render(std::span(reinterpret_cast<std::int16_t*>(stream), count));
+  audio.rendered_ += count;
+  if (wasSounding) {
+    audio.sounded_ = true;
+    audio.lastSound_ = audio.rendered_;
+  }
+}
+
+void SdlAudio::Play(const Note& note) {
+  SDL_LockAudioDevice(device_);
+  // The device takes a buffer at a time. Starting the note as far into the next
+  // buffer as the game is past the last one keeps the notes of a tune evenly
+  // spaced (one buffer late each) instead of bunched onto buffer edges.
+  long into = 0;
+  if (lastFill_ != 0) {
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastFill_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    into = std::clamp(std::lround(since * wave_->SampleRate()), 0L, long{bufferSamples_} - 1);
+  }
+  wave_->Start(note, into);
+  SDL_UnlockAudioDevice(device_);
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_ == 0) return;  // it never opened
+  // Let a note that is still sounding finish, and the device take the samples
+  // after it, so closing neither cuts a note nor clicks. The wait is bounded: a
+  // stalled device must not hold up the way out.
+  const Uint64 giveUp = SDL_GetTicks64() + kCloseGraceMs;
+  for (;;) {
+    SDL_LockAudioDevice(device_);
+    const bool done =
+        !wave_->Sounding() && (!sounded_ || rendered_ >= lastSound_ + 2 * Uint64(bufferSamples_));
+    SDL_UnlockAudioDevice(device_);
+    if (done || SDL_GetTicks64() >= giveUp) break;
+    SDL_Delay(1);
+  }
+  const QuietStandardError quiet;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuitSdl();
+}
+
 }  // namespace
 
 std::unique_ptr<AudioSink> OpenAudio(bool mute) {
-  (void)mute;
+  if (!mute) {
+    if (auto audio = SdlAudio::Open()) return audio;
+  }
+  // Silence keeps the game's pacing: the Console's own waits time every tune.
   return std::make_unique<SilentAudio>();
 }

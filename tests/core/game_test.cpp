@@ -59,7 +59,7 @@ TEST(RunMatch, EqualRollsLandNothingAndAHitToExactlyZeroEndsTheMatch) {
   EXPECT_EQ(state.leftWins, 0);
   EXPECT_EQ(state.rightWins, 1);
   // The selection screen shows the lives as the match left them ...
-  const TextScreen& shown = t.Frames().back();
+  const TextScreen& shown = t.con.screen;
   EXPECT_EQ(TextAt(shown, 11, 4, 8), "Life: 0 ");
   EXPECT_EQ(TextAt(shown, 11, 58, 8), "Life: 5 ");
   // ... and the fighters are back to the file's values, with the right colour restored.
@@ -84,7 +84,7 @@ TEST(RunMatch, SharedColoursChangeOnlyTheRightFighterForTheMatch) {
     // The right fighter's name in the intro is written in its match colour.
     bool seen = false;
     for (const TextScreen& frame : t.Frames()) {
-      for (int column = 41; column <= 80 && !seen; ++column) {
+      for (int column = 40; column <= 80 && !seen; ++column) {
         if (frame.At(21, column).code == static_cast<unsigned char>(c.right[0])) {
           EXPECT_EQ(ColorAt(frame, 21, column), c.rightColor & 15);
           seen = true;
@@ -197,7 +197,7 @@ TEST(SelectionLoop, CursorKeysStepTheRosterAndDebugAndSpaceLeaveTheIndex) {
 TEST(SelectionLoop, EscEndsWithTheClosingLineAndKeysTypedDuringAMatchWaitTheirTurn) {
   TestConsole t;
   PlayGame(t, {kKeyEnter, kKeyEnter});
-  const TextScreen& last = t.Frames().back();
+  const TextScreen last = t.Frames().back();
   EXPECT_EQ(TextAt(last, 1, 1, 38), std::string(kClosingLine) + " ");
   EXPECT_EQ(ColorAt(last, 1, 1), 7);
   EXPECT_EQ(RowText(last, 2), std::string(80, ' '));

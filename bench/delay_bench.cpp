@@ -1,0 +1,121 @@
+// How closely the game's pacing keeps to its nominal length on the real
+// monotonic clock, and how little of the processor it takes while it waits.
+// Counters: wall/nominal is the time taken over the ticks asked for (1 is
+// exact); cpu/wall is the processor time over the time taken (0 is idle).
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+
+#include "console/console.h"
+#include "console/delay.h"
+#include "console/random_source.h"
+#include "platform/steady_clock.h"
+
+namespace {
+
+// Keeps the last frame, as a terminal display would before it draws it.
+class FrameKeeper final : public Display {
+ public:
+  void Present(const TextScreen& screen) override {
+    shown_ = screen;
+    benchmark::DoNotOptimize(shown_);
+  }
+
+ private:
+  TextScreen shown_;
+};
+
+class NoKeys final : public KeySource {
+ public:
+  std::optional<KeyCode> TakeKey(Nanos) override { return std::nullopt; }
+  KeyCode WaitKey() override { throw std::logic_error("the pacing runs read no keys"); }
+};
+
+class NoSound final : public AudioSink {
+ public:
+  void Play(const Note&) override {}
+};
+
+struct RealConsole {
+  FrameKeeper display;
+  NoKeys keys;
+  SteadyClock clock;
+  NoSound audio;
+  SeededRandom random;
+  Console con{display, keys, clock, audio, random};
+};
+
+double Seconds(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Runs `run` once per iteration and reports the pacing counters.
+template <typename Run>
+void MeasurePacing(benchmark::State& state, long ticksPerRun, Run run) {
+  RealConsole real;
+  double wall = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    const double wallStart = Seconds(CLOCK_MONOTONIC);
+    const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    run(real.con);
+    cpu += Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    wall += Seconds(CLOCK_MONOTONIC) - wallStart;
+  }
+  const double nominal = static_cast<double>(state.iterations()) *
+                         static_cast<double>(ticksPerRun) *
+                         std::chrono::duration<double>(kDelayTick).count();
+  state.counters["wall/nominal"] = wall / nominal;
+  state.counters["cpu/wall"] = cpu / wall;
+  state.counters["nominal_ms"] = nominal * 1e3 / static_cast<double>(state.iterations());
+}
+
+const DelaySettings k486 = SettingsForChoice(2);
+
+// The eighteen beats of a hit flying across at the "486" speed, drawn as the
+// hit animations draw them: a write, then the beat's wait.
+void HitBeats(benchmark::State& state) {
+  const float beat = k486.hitStep / 1.2f;
+  MeasurePacing(state, 18 * DelayTicks(beat), [beat](Console& con) {
+    for (int step = 0; step < 18; ++step) {
+      SetColor(con, 14);
+      SetCursor(con, 12, 32 + step);
+      PrintText(con, " ▬▬▬>"_cp);
+      Delay(con, beat);
+    }
+  });
+}
+BENCHMARK(HitBeats)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same beats, each one timed on its own as after a key poll: how far a
+// single sleep overshoots its deadline.
+void SeparateHitBeats(benchmark::State& state) {
+  const float beat = k486.hitStep / 1.2f;
+  MeasurePacing(state, 18 * DelayTicks(beat), [beat](Console& con) {
+    for (int step = 0; step < 18; ++step) {
+      con.lastDeadline = Nanos{-1};
+      Delay(con, beat);
+    }
+  });
+}
+BENCHMARK(SeparateHitBeats)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Knockout frame steps at the "486" speed.
+void KnockoutSteps(benchmark::State& state) {
+  MeasurePacing(state, 4 * DelayTicks(k486.koStep), [](Console& con) {
+    for (int step = 0; step < 4; ++step) {
+      SetCursor(con, 14, 40 + step);
+      PrintText(con, "☺"_cp);
+      Delay(con, k486.koStep);
+    }
+  });
+}
+BENCHMARK(KnockoutSteps)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+#include "core/fighter_file_reader.h"
+
+#include <charconv>
+#include <limits>
+
+#include "console/cp437.h"
+
+namespace {
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kDosEndOfFile = '\x1A';
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEndChar(char c) {
+  return c == '\n' || c == '\r';
+}
+
+bool HasNonAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+}  // namespace
+
+DataItemReader::DataItemReader(std::string_view bytes) {
+  // A file saved by Windows Notepad starts with a byte order mark; it is no
+  // part of the first record.
+  if (bytes.starts_with(kUtf8ByteOrderMark) &&
+      Utf8ToCp437(bytes.substr(kUtf8ByteOrderMark.size()))) {
+    bytes.remove_prefix(kUtf8ByteOrderMark.size());
+  }
+  // DOS editors end a file with Ctrl+Z after its last line. Only that one is
+  // dropped: inside the file the same code is the arrow glyph.
+  if (!bytes.empty() && bytes.back() == kDosEndOfFile &&
+      (bytes.size() == 1 || IsLineEndChar(bytes[bytes.size() - 2]))) {
+    bytes.remove_suffix(1);
+  }
+  bytes_ = std::string(bytes);
+  utf8_ = HasNonAscii(bytes_) && Utf8ToCp437(bytes_).has_value();
+}
+
+bool DataItemReader::AtLineEnd() const {
+  return pos_ < bytes_.size() && IsLineEndChar(bytes_[pos_]);
+}
+
+void DataItemReader::SkipLineEnd() {
+  if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+  ++line_;
+  placeOnLine_ = 0;
+}
+
+void DataItemReader::SkipBlanks() {
+  while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+}
+
+std::string DataItemReader::Decoded(std::string_view raw) const {
+  // Items end at ASCII commas, quotes and line ends, which never occur inside a
+  // UTF-8 character, so every item of a valid file is valid on its own.
+  if (utf8_) return Utf8ToCp437(raw).value_or(std::string(raw));
+  return std::string(raw);
+}
+
+std::optional<DataItem> DataItemReader::Next() {
+  // Blank lines and the line end after a record's last comma separate nothing:
+  // the next item starts at the next text.
+  for (;;) {
+    SkipBlanks();
+    if (!AtLineEnd()) break;
+    SkipLineEnd();
+  }
+  if (pos_ >= bytes_.size()) return std::nullopt;
+
+  DataItem item;
+  item.line = line_;
+  item.place = ++placeOnLine_;
+  const auto atSeparator = [&] {
+    return pos_ >= bytes_.size() || AtLineEnd() || bytes_[pos_] == ',';
+  };
+
+  if (bytes_[pos_] == '"') {
+    item.quoted = true;
+    const std::size_t start = ++pos_;
+    // A quoted text cannot hold a line end: a missing closing quote ends the
+    // text at the end of its line rather than swallowing the records below.
+    while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !AtLineEnd()) ++pos_;
+    item.text = Decoded(std::string_view(bytes_).substr(start, pos_ - start));
+    if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
+    // Anything between the closing quote and the separator is no part of the item.
+    while (!atSeparator()) ++pos_;
+  } else {
+    const std::size_t start = pos_;
+    while (!atSeparator()) ++pos_;
+    std::size_t end = pos_;
+    // Blanks at the end of an unquoted text are dropped: they cannot be seen in
+    // an editor, and a name with a stray blank behind it would never be found.
+    // A text that must end in a blank is written in quotes.
+    while (end > start && IsBlank(bytes_[end - 1])) --end;
+    item.text = Decoded(std::string_view(bytes_).substr(start, end - start));
+  }
+  if (pos_ < bytes_.size() && bytes_[pos_] == ',') ++pos_;
+  return item;
+}
+
+std::optional<float> ParseDataNumber(std::string_view text) {
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  int digits = 0;
+  const auto skipDigits = [&] {
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+      ++pos;
+      ++digits;
+    }
+  };
+  skipDigits();
+  if (pos < text.size() && text[pos] == '.') {
+    ++pos;
+    skipDigits();
+  }
+  if (digits == 0 || pos != text.size()) return std::nullopt;
+
+  // The number as single precision, as the game keeps it. from_chars is
+  // independent of the player's locale: a decimal point is always a point.
+  const std::size_t signLength = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const std::string_view magnitude = text.substr(signLength);
+  float value = 0;
+  const auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(),
+                                            value, std::chars_format::fixed);
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a float: too large, or so small that it is 0.
+    const bool large = magnitude.find_first_not_of("0.") < magnitude.find('.');
+    value = large ? std::numeric_limits<float>::infinity() : 0.0f;
+  } else if (error != std::errc() || end != magnitude.data() + magnitude.size()) {
+    return std::nullopt;
+  }
+  return text[0] == '-' ? -value : value;
+}

@@ -1,0 +1,78 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "support/test_console.h"
+
+using namespace std::chrono_literals;
+
+TEST(Console, DrawingAloneShowsNothing) {
+  TestConsole t;
+  ClearScreen(t.con);
+  SetColor(t.con, 14);
+  SetCursor(t.con, 12, 30);
+  PrintLine(t.con, "☺"_cp);
+  PrintNumberLine(t.con, 200);
+  EXPECT_TRUE(t.events.empty());
+}
+
+TEST(Console, EveryWaitAndKeyReadShowsTheScreenFirst) {
+  struct Case {
+    const char* what;
+    std::function<void(Console&)> run;
+  };
+  const Case cases[] = {
+      {"Delay", [](Console& con) { Delay(con, 10); }},
+      {"PlayTones", [](Console& con) { PlayTones(con, "l25 o3 c"); }},
+      {"PollKey", [](Console& con) { PollKey(con); }},
+      {"ReadKeys", [](Console& con) { ReadKeys(con, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestConsole t;
+    t.keys = {"x"};
+    SetColor(t.con, 9);
+    SetCursor(t.con, 13, 30);
+    PrintText(t.con, "/│\\"_cp);
+    c.run(t.con);
+    ASSERT_FALSE(t.events.empty());
+    const auto* frame = std::get_if<FrameEvent>(&t.events.front());
+    ASSERT_NE(frame, nullptr) << "the screen is shown before anything else happens";
+    EXPECT_EQ(TextAt(frame->screen, 13, 30, 3), "/│\\");
+    EXPECT_EQ(ColorAt(frame->screen, 13, 31), 9);
+  }
+}
+
+TEST(Console, KeysComeInTypingOrderAndAKeyWithoutACharacterReadsAsZero) {
+  TestConsole t;
+  t.keys = {kNoKey, kKeyUp, "g", "r", kKeyF1, "m"};
+  EXPECT_EQ(PollKey(t.con), kNoKey);
+  EXPECT_EQ(PollKey(t.con), kKeyUp);
+  EXPECT_EQ(PollKey(t.con), "g");
+  EXPECT_EQ(ReadKeys(t.con, 3), std::string("r\0m", 3));
+  EXPECT_TRUE(t.WaitTicks().empty()) << "reading keys is not a wait of the game's";
+}
+
+TEST(Console, DrawingBetweenBeatsDoesNotStretchTheAnimation) {
+  // Each Delay is counted from the end of the last one while the game only drew
+  // in between, so the time a frame takes to draw comes out of its beat.
+  TestConsole t;
+  Delay(t.con, 1000);  // 30 ms
+  t.now += 5ms;
+  Delay(t.con, 1000);
+  EXPECT_EQ(t.now, 60ms);
+  ASSERT_EQ(t.WaitTicks().size(), 2u);
+  EXPECT_LT(t.WaitTicks()[1], 1000);
+
+  // Reading the keyboard starts a new count: the next beat is whole again.
+  t.keys = {kNoKey};
+  PollKey(t.con);
+  t.now += 5ms;
+  Delay(t.con, 1000);
+  EXPECT_EQ(t.now, 95ms);
+}

@@ -1,0 +1,202 @@
+// The finisher dispatch: which finisher the winner's name plays, on which side,
+// and when nothing plays at all.
+#include "finishers/finisher_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/cp437.h"
+#include "finishers/default_finishers.h"
+#include "finishers/signature_finishers.h"
+#include "support/test_console.h"
+
+namespace {
+
+constexpr int kLeftColor = 4;
+constexpr int kRightColor = 13;
+constexpr float kKoPause = 300;
+constexpr float kKoStep = 11;
+
+void Put(TestConsole& t, int row, int column, std::string_view cp437, int color) {
+  SetColor(t.con, color);
+  SetCursor(t.con, row, column);
+  PrintText(t.con, cp437);
+}
+
+// Both fighters standing and both life bars marked, so any drawing shows.
+void MatchScreen(TestConsole& t) {
+  Put(t, 12, 30, "☺╟"_cp, kLeftColor);
+  Put(t, 13, 29, "-|┘"_cp, kLeftColor);
+  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
+  Put(t, 12, 49, "╢☺"_cp, kRightColor);
+  Put(t, 13, 49, "└|-"_cp, kRightColor);
+  Put(t, 14, 49, "/ \\"_cp, kRightColor);
+  Put(t, 23, 1, "LIFE DEAD"_cp, 2);
+  SetColor(t.con, 7);
+}
+
+// What a player sees of a run: every frame, every wait and the colour left current.
+struct Seen {
+  std::vector<TextScreen> frames;
+  std::vector<long> waits;
+  TextScreen last;
+  int color;
+  std::size_t notes;
+  int reseeds;
+};
+
+Seen Watch(TestConsole& t) {
+  return {t.Frames(),       t.WaitTicks(), t.con.screen, t.con.screen.CurrentColor(),
+          t.Notes().size(), t.Reseeds()};
+}
+
+// The finishers played straight, one after the other, on a fresh match screen.
+Seen Played(const std::vector<FinisherAction>& actions) {
+  TestConsole t;
+  MatchScreen(t);
+  for (const FinisherAction action : actions) {
+    action(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+  }
+  return Watch(t);
+}
+
+Seen Dispatched(const std::string& name, float leftLife, float rightLife) {
+  TestConsole t;
+  t.strictDraws = true;
+  MatchScreen(t);
+  PlayFinisher(t.con, name, leftLife, rightLife, kLeftColor, kRightColor, kKoPause, kKoStep);
+  return Watch(t);
+}
+
+void ExpectSame(const Seen& actual, const Seen& expected) {
+  EXPECT_EQ(actual.waits, expected.waits);
+  ASSERT_EQ(actual.frames.size(), expected.frames.size());
+  for (std::size_t i = 0; i < actual.frames.size(); ++i) {
+    EXPECT_TRUE(actual.frames[i] == expected.frames[i]) << "frame " << i << " differs";
+  }
+  EXPECT_TRUE(actual.last == expected.last) << "the last screen differs";
+  EXPECT_EQ(actual.color, expected.color);
+  EXPECT_EQ(actual.notes, 0u) << "finishers play no tones";
+  EXPECT_EQ(actual.reseeds, 0);
+}
+
+struct Row {
+  const char* name;
+  FinisherAction rightWinner;
+  FinisherAction leftWinner;
+  bool plainDefault;
+};
+
+// The roster's finishers, in the order the table tests them.
+const std::vector<Row> kRows = {
+    {"Corin", CorinFinisherRight, CorinFinisherLeft, false},
+    {"Gusk", GuskFinisherRight, GuskFinisherLeft, false},
+    {"Tango Ace", TangoAceFinisherRight, TangoAceFinisherLeft, false},
+    {"Old Oak Kid", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Milo", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Sensei Ruuk", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Zed", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Brack", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Pally", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Moon Grast", MoonGrastFinisherRight, MoonGrastFinisherLeft, false},
+    {"Kip", KipFinisherRight, KipFinisherLeft, false},
+    {"Hal Wendermoor", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Tibbo", DefaultFinisherRight, TibboFinisherLeft, false},
+    {"Kip Morse", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Pob", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Orvin", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Lulu", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Rocco-Z", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Wilbur Tennant", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Dunmore", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Dime Gal", DimeGalFinisherRight, DimeGalFinisherLeft, false},
+    {"Grumbo", DefaultFinisherRight, DefaultFinisherLeft, true},
+    {"Q V", QVFinisherRight, QVFinisherLeft, false},
+};
+
+}  // namespace
+
+TEST(FinisherTable, HoldsEveryRosterFighterWithItsTwoFinishersInTestOrder) {
+  const auto table = FinisherTable();
+  ASSERT_EQ(table.size(), kRows.size());
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    SCOPED_TRACE(kRows[i].name);
+    EXPECT_EQ(table[i].name, kRows[i].name);
+    EXPECT_EQ(table[i].rightWinner, kRows[i].rightWinner);
+    EXPECT_EQ(table[i].leftWinner, kRows[i].leftWinner);
+  }
+}
+
+// Each winner plays exactly its own side's finisher and nothing else.
+TEST(PlayFinisher, PlaysTheWinnersFinisherForTheSideThatWon) {
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    {
+      SCOPED_TRACE("the right fighter won");
+      const Seen seen = Dispatched(row.name, 0, 30);
+      ExpectSame(seen, Played({row.rightWinner}));
+      if (row.plainDefault) {
+        EXPECT_EQ(seen.waits.size(), 20u);
+      }
+    }
+    {
+      SCOPED_TRACE("the left fighter won");
+      const Seen seen = Dispatched(row.name, 30, 0);
+      ExpectSame(seen, Played({row.leftWinner}));
+      if (row.plainDefault) {
+        EXPECT_EQ(seen.waits.size(), 19u);
+      }
+    }
+  }
+}
+
+TEST(PlayFinisher, ComparesNamesWholeAndExactly) {
+  // "Kip Morse" plays its default walk, not Kip's own move, and "Kip" does not
+  // pick up the row of "Kip Morse".
+  ExpectSame(Dispatched("Kip Morse", 0, 30), Played({DefaultFinisherRight}));
+  ExpectSame(Dispatched("Kip Morse", 30, 0), Played({DefaultFinisherLeft}));
+  ExpectSame(Dispatched("Kip", 0, 30), Played({KipFinisherRight}));
+  ExpectSame(Dispatched("Kip", 30, 0), Played({KipFinisherLeft}));
+
+  for (const char* name : {"De-Superman", "Random", "kip", "KIP MORSE", "Kip ", " Kip Morse",
+                           "Kip  Morse", "Kip Mors", "Gusk!", "QV", ""}) {
+    SCOPED_TRACE(std::string("\"") + name + "\"");
+    TestConsole t;
+    MatchScreen(t);
+    const TextScreen before = t.con.screen;
+    PlayFinisher(t.con, name, 0, 0, kLeftColor, kRightColor, kKoPause, kKoStep);
+    EXPECT_TRUE(t.events.empty()) << "a name without a row shows and waits for nothing";
+    EXPECT_TRUE(t.con.screen == before);
+  }
+}
+
+// The lives tell the sides apart: 0 and below has lost.
+TEST(PlayFinisher, RunsThePassOfEverySideKnockedOut) {
+  struct Case {
+    float leftLife, rightLife;
+    std::vector<FinisherAction> expected;
+  };
+  const std::vector<Case> cases = {
+      {0, 12, {DefaultFinisherRight}},
+      {-7.5f, 12, {DefaultFinisherRight}},
+      {12, 0, {DefaultFinisherLeft}},
+      {12, -0.25f, {DefaultFinisherLeft}},
+      // Both fighters came to the match without life: the right-winner pass
+      // first, then the left-winner pass over its last frame.
+      {0, 0, {DefaultFinisherRight, DefaultFinisherLeft}},
+      {-3, -40, {DefaultFinisherRight, DefaultFinisherLeft}},
+      {0.01f, 12, {}},
+      {12, 12, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("lives " + std::to_string(c.leftLife) + " / " + std::to_string(c.rightLife));
+    const Seen seen = Dispatched("Pob", c.leftLife, c.rightLife);
+    ExpectSame(seen, Played(c.expected));
+    if (c.expected.empty()) {
+      EXPECT_TRUE(seen.frames.empty());
+    }
+  }
+}

@@ -1,0 +1,108 @@
+// Moon Grast's cat on either side: the walk-up of the winner's side, the cat
+// beside the loser, the loser's line, and the pacing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finishers/knockout_end_screen.h"
+#include "finishers/signature_finishers.h"
+
+namespace {
+using namespace knockout_screen;
+
+using Move = void (*)(Console&, int, int, float, float);
+
+struct Case {
+  std::string name;
+  void (*setUp)(TestConsole&);
+  Move move;
+  int walkBeats;  // beats of the winner's side's default finisher
+  std::vector<Mark> end;
+};
+
+const int W_R = kRightColor, L_R = kLeftColor;  // right-winner pass
+const int W_L = kLeftColor, L_L = kRightColor;  // left-winner pass
+
+const std::vector<Case> kCases = {
+    {"right winner",
+     RightWinnerScreen,
+     MoonGrastFinisherRight,
+     20,
+     {{11, 28, "Your a kitty?", L_R},
+      {12, 30, "☺╟", L_R},
+      {12, 32, "m", W_R},
+      {13, 29, "-|┘", L_R},
+      {13, 32, "O__/", W_R},
+      {14, 29, "/ \\", L_R},
+      {14, 32, "/\\/\\", W_R},
+      {14, 49, "╧", W_R}}},
+    {"left winner",
+     LeftWinnerScreen,
+     MoonGrastFinisherLeft,
+     19,
+     {{11, 43, "Your a kitty?", L_L},
+      {12, 48, "m", W_L},
+      {12, 49, "╢☺", L_L},
+      {13, 45, "\\__O", W_L},
+      {13, 49, "└|-", L_L},
+      {14, 31, "╧", W_L},
+      {14, 45, "/\\/\\", W_L},
+      {14, 49, "/ \\", L_L}}},
+};
+
+TEST(MoonGrastCat, EndsWithTheCatBesideTheLoserAndTheLoserWondering) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestConsole t;
+    c.setUp(t);
+    const TextScreen before = t.con.screen;
+    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    ExpectSky(t.con.screen, before, c.end);
+  }
+}
+
+TEST(MoonGrastCat, WalksUpFirstThenTurnsIntoTheCatThenTheLoserSpeaks) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestConsole t;
+    c.setUp(t);
+    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+
+    std::vector<long> waits;
+    AppendWaits(waits, c.walkBeats, kDefaultStep);  // the walk-up
+    waits.push_back(kDefaultStep);                  // the cat
+    waits.push_back(2 * kPause);                    // "Your a kitty?"
+    EXPECT_EQ(t.WaitTicks(), waits);
+
+    // The walk-up ends beside the loser with nothing of the cat yet.
+    const std::vector<TextScreen> frames = t.FramesBeforeWaits();
+    ASSERT_EQ(frames.size(), waits.size());
+    const TextScreen& walked = frames[c.walkBeats - 1];
+    const TextScreen& cat = frames[c.walkBeats];
+    if (c.move == MoonGrastFinisherRight) {
+      EXPECT_EQ(TextAt(walked, 12, 32, 4), " ☺  ");
+      EXPECT_EQ(TextAt(walked, 13, 32, 4), "-|- ");
+      EXPECT_EQ(TextAt(cat, 12, 32, 4), "m   ");
+      EXPECT_EQ(TextAt(cat, 13, 32, 4), "O__/");
+    } else {
+      EXPECT_EQ(TextAt(walked, 12, 45, 4), "  ☺ ");
+      EXPECT_EQ(TextAt(walked, 13, 45, 4), " -|-");
+      EXPECT_EQ(TextAt(cat, 12, 45, 4), "   m");
+      EXPECT_EQ(TextAt(cat, 13, 45, 4), "\\__O");
+    }
+    EXPECT_EQ(RowText(cat, 11), std::string(80, ' '));
+  }
+}
+
+TEST(MoonGrastCat, HandsAFractionalStepToTheWaitsUnrounded) {
+  // 10003 / 1.2 is 8335.83: each walking beat and the cat wait 8335 ticks.
+  TestConsole t;
+  RightWinnerScreen(t);
+  MoonGrastFinisherRight(t.con, kLeftColor, kRightColor, kKoPause, 10003);
+  std::vector<long> waits(21, 8335);
+  waits.push_back(2 * kPause);
+  EXPECT_EQ(t.WaitTicks(), waits);
+}
+
+}  // namespace
