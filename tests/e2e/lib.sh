@@ -19,7 +19,7 @@ data="$src/data/gameplay.dat"
 
 work="$(mktemp -d)"
 socket="brawl-e2e-$$-${RANDOM}"
-printf 'set -g remain-on-exit on\nset -g status off\nset -g history-limit 0\n' >"$work/tmux.conf"
+printf 'set -g remain-on-exit on\nset -g status off\n' >"$work/tmux.conf"
 
 tm() { tmux -u -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
@@ -69,11 +69,15 @@ start_game() {
   cat >"$work/run.sh" <<EOF
 # Ctrl+C reaches the game and this script alike: this script carries on.
 trap true INT
+# A game started the way nohup starts it: hang-ups ignored.
+[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap '' HUP
 stty -g >"$work/stty.before"
 bash -c 'echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
 status=\$?
 stty -g >"$work/stty.after"
 echo "\$status" >"$work/rc"
+# Keep the pane alive: a dead pane no longer tells how the game left it.
+exec sleep 3600
 EOF
   tm kill-session -t e2e >/dev/null 2>&1 || true
   tm new-session -d -x 80 -y 25 -s e2e -c "$work" \
@@ -90,12 +94,14 @@ wait_for_exit() {
 }
 
 # The terminal as the game found it: the same settings, the cursor shown, the
-# normal screen back.
+# normal screen back (tmux may take a moment to read the game's last bytes).
+cursor_shown() { [ "$(pane '#{cursor_flag}')" = 1 ]; }
+normal_screen() { [ "$(pane '#{alternate_on}')" = 0 ]; }
 expect_terminal_restored() {
   cmp -s "$work/stty.before" "$work/stty.after" ||
     fail "terminal settings changed: $(cat "$work/stty.before") -> $(cat "$work/stty.after")"
-  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is still hidden"
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+  wait_until "the cursor to be shown again" 10 cursor_shown
+  wait_until "the normal screen to come back" 10 normal_screen
 }
 
 # The colours of row n, one word per cell: the SGR foreground (30-37, 90-97,

@@ -1,0 +1,61 @@
+# The command line and the checks made before the terminal is touched: --help,
+# --version, bad usage (exit 2, usage on standard error), and standard input or
+# output that is not a terminal (exit 2 with one line, the terminal untouched).
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# run <args...>: the game without a terminal; sets out, err and status.
+run() {
+  status=0
+  "$game" "$@" </dev/null >"$work/out" 2>"$work/err" || status=$?
+  out="$(cat "$work/out")"
+  err="$(cat "$work/err")"
+}
+
+run --help
+[ "$status" = 0 ] || fail "--help exits with $status"
+[[ "$out" == "Usage: brawlomatic "*"--data FILE"*"--mute"* ]] || fail "--help prints no usage: $out"
+[ -z "$err" ] || fail "--help writes to standard error: $err"
+
+run --version
+[ "$status" = 0 ] || fail "--version exits with $status"
+[[ "$out" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
+
+for bad in "--bogus" "-x" "extra" "--data" "--data=" "--mute --nope"; do
+  # shellcheck disable=SC2086 # each case is a list of words
+  run $bad
+  [ "$status" = 2 ] || fail "'$bad' exits with $status, not 2"
+  [ -z "$out" ] || fail "'$bad' writes to standard output: $out"
+  [[ "$err" == "brawlomatic: "*$'\n'"Usage: brawlomatic "* ]] || fail "'$bad' gives no usage on standard error: $err"
+done
+run --bogus
+[[ "$err" == *"'--bogus'"* ]] || fail "the message does not name the unknown option: $err"
+
+# No terminal at all (standard input from /dev/null, output to a file).
+run --data "$data"
+[ "$status" = 2 ] || fail "without a terminal the game exits with $status, not 2"
+[ "$(wc -l <<<"$err")" = 1 ] && [[ "$err" == *terminal* ]] || fail "without a terminal: $err"
+[ -z "$out" ] || fail "without a terminal something is written to standard output: $(printf '%q' "$out")"
+
+# In a terminal, but with standard output or standard input elsewhere: the
+# terminal's settings stay as they were and nothing of the game is drawn.
+for redirect in "| cat >'$work/piped'" "<'$data'"; do
+  rm -f "$work/done"
+  cat >"$work/redirected.sh" <<EOS
+stty -g >"$work/stty.before"
+'$game' --data '$data' 2>"$work/err" $redirect
+echo \${PIPESTATUS[0]} >"$work/status"
+stty -g >"$work/stty.after"
+echo done >"$work/done"
+exec sleep 3600
+EOS
+  tm kill-session -t e2e >/dev/null 2>&1 || true
+  tm new-session -d -x 80 -y 25 -s e2e -c "$work" bash "$work/redirected.sh"
+  wait_for_file "$work/done"
+  [ "$(cat "$work/status")" = 2 ] || fail "with $redirect the game exits with $(cat "$work/status"), not 2"
+  [[ "$(cat "$work/err")" == "brawlomatic: "*terminal* ]] || fail "with $redirect: $(cat "$work/err")"
+  cmp -s "$work/stty.before" "$work/stty.after" || fail "with $redirect the terminal settings changed"
+  [ ! -s "$work/piped" ] || fail "with $redirect the game wrote to the pipe"
+  normal_screen || fail "with $redirect the game took the terminal's alternate screen"
+  screen_lacks "▓" || fail "with $redirect the game drew on the terminal"
+done
+echo "PASS"

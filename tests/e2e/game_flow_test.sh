@@ -1,0 +1,46 @@
+# The game from start to end as a player meets it: the speed screen answered,
+# the title, the selection screen with a cursor key through the real terminal,
+# Esc, and the closing line left on the normal screen with the terminal as it
+# was. And a data file that is missing stops the game with a message to read.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+closing="Don't take offense - It's only a game"
+
+# The locale as a fresh machine has it (none), and a UTF-8 one.
+for locale in "" "LANG=C.UTF-8"; do
+  game_env=(${locale:+"$locale"})
+  start_game --data "$data" --mute
+  wait_for_text "Your computer speed is"
+  tm send-keys -t e2e 1
+  wait_for_text "Wins:" 60
+  wait_for_text "Name:Random"
+  tm send-keys -t e2e Up
+  wait_for_text "Name:Gusk"
+  tm send-keys -t e2e Escape
+  status="$(wait_for_exit)"
+  [ "$status" = 0 ] || fail "Esc on the selection screen ended the game with status $status (${locale:-no locale})"
+  expect_terminal_restored
+  [ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line (${locale:-no locale})"
+  [ "$(screen | grep -cF -- "$closing")" = 1 ] || fail "the closing line is not there exactly once"
+done
+
+# Keys typed while the game is busy wait their turn: Esc typed during the
+# title ends the game once the selection screen is up.
+game_env=()
+start_game --data "$data" --mute
+wait_for_text "Your computer speed is"
+tm send-keys -t e2e 2
+tm send-keys -t e2e Escape
+[ "$(wait_for_exit 120)" = 0 ] || fail "Esc typed during the title did not end the game"
+[ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line after an Esc typed ahead"
+
+# No data file: the stop message is shown once the terminal is back.
+start_game --data "$work/no-such.dat" --mute
+wait_for_text "Your computer speed is"
+tm send-keys -t e2e 1
+status="$(wait_for_exit 60)"
+[ "$status" = 1 ] || fail "a missing data file ended the game with status $status, not 1"
+expect_terminal_restored
+wait_for_text "File not found"
+screen_lacks "$closing" || fail "the closing line is shown after a stop"
+echo "PASS"

@@ -1,0 +1,39 @@
+# The glyphs under the player's locale: UTF-8 under a UTF-8 locale, also when
+# no locale is set or the one named is not installed (terminals speak UTF-8
+# today); ASCII look-alikes and line drawing when the locale names another
+# character set, so such a terminal shows no stray bytes.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# expect_unicode_speed_screen <what>
+expect_unicode_speed_screen() {
+  wait_for_text "Your computer speed is"
+  screen_has "║   Your computer speed is   ║░▓" || fail "$1: no box-drawing glyphs"
+}
+
+for setting in "LANG=C.UTF-8" "LANG=C" "LANG=POSIX" "LC_ALL=xx_YY.UTF-8" "LANG=en_US.UTF-8"; do
+  game_env=("$setting")
+  start_game --data "$data" --mute
+  expect_unicode_speed_screen "$setting"
+  kill -s TERM "$(game_pid)"
+  wait_for_exit >/dev/null
+done
+
+# A locale in ISO-8859-1, built for the test where the machine has the sources.
+mkdir -p "$work/locales"
+if localedef -i POSIX -f ISO-8859-1 "$work/locales/C.ISO-8859-1" >/dev/null 2>&1 ||
+  [ -d "$work/locales/C.ISO-8859-1" ]; then
+  game_env=(LOCPATH="$work/locales" LANG=C.ISO-8859-1)
+  start_game --data "$data" --mute
+  wait_for_text "Your computer speed is"
+  ! LC_ALL=C grep -q $'[\x80-\xff]' <<<"$(screen)" || fail "ISO-8859-1: bytes beyond ASCII on the screen"
+  # The box sides in the terminal's line-drawing set (x), the text between them
+  # in plain characters (shift in before it, shift out after it).
+  [[ "$(screen_colors | sed -n 11p)" == *"x"$'\x0f'"   Your computer speed is   "$'\x0e'"x"* ]] ||
+    fail "ISO-8859-1: the box is not drawn with lines: $(screen_colors | sed -n 11p | cat -v)"
+  kill -s TERM "$(game_pid)"
+  [ "$(wait_for_exit)" = 143 ] || fail "ISO-8859-1: the game did not stop"
+  expect_terminal_restored
+else
+  echo "skipped the ISO-8859-1 locale: localedef cannot build it here"
+fi
+echo "PASS"

@@ -1,0 +1,43 @@
+# Every way the game is stopped from outside gives the terminal back as it was:
+# Ctrl+C, SIGINT, SIGTERM and SIGHUP end it with the signal's status; a terminal
+# that goes away ends it instead of leaving it spinning.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# stop_with <how> <expected status>: the game at its speed screen, stopped.
+stop_with() {
+  start_game --data "$data"
+  wait_for_text "Your computer speed is"
+  case $1 in
+    ctrl-c) tm send-keys -t e2e C-c ;;
+    *) kill -s "$1" "$(game_pid)" ;;
+  esac
+  local status
+  status="$(wait_for_exit)"
+  [ "$status" = "$2" ] || fail "after $1 the exit status is $status, not $2"
+  expect_terminal_restored
+  screen_lacks "Your computer speed is" || fail "after $1 the game's screen is still shown"
+}
+
+stop_with ctrl-c 130
+stop_with INT 130
+stop_with TERM 143
+stop_with HUP 129
+
+# Signals that come while the game waits in the middle of its work count the
+# same: the speed screen answered, the game goes on to its title and beyond.
+start_game --data "$data"
+wait_for_text "Your computer speed is"
+tm send-keys -t e2e 3
+kill -s TERM "$(game_pid)"
+[ "$(wait_for_exit)" = 143 ] || fail "SIGTERM after the speed screen did not stop the game"
+expect_terminal_restored
+
+# The terminal goes away under a game that ignores hang-ups: it must end, not spin.
+game_env=(BRAWL_E2E_IGNORE_HUP=1)
+start_game --data "$data"
+wait_for_text "Your computer speed is"
+pid="$(game_pid)"
+tm kill-pane -t e2e
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until "the game to end when its terminal closed" 30 gone
+echo "PASS"
