@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/signal_notes.h"
+
 QuietStderr::QuietStderr() {
   if (!isatty(STDERR_FILENO)) return;
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -16,6 +18,7 @@ QuietStderr::QuietStderr() {
     saved_ = -1;
   }
   close(sink);
+  SetCrashStderr(saved_);
 }
 
 QuietStderr::~QuietStderr() {
@@ -24,6 +27,7 @@ QuietStderr::~QuietStderr() {
 
 void QuietStderr::Restore() {
   if (saved_ < 0) return;
+  SetCrashStderr(-1);
   std::fflush(stderr);
   dup2(saved_, STDERR_FILENO);
   close(saved_);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -17,6 +18,27 @@ std::atomic<bool> suspendNoted{false};
 std::atomic<bool> resumeNoted{false};
 std::atomic<bool> resizeNoted{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction beforeCrashHandler[NSIG];
+volatile std::sig_atomic_t crashArmed = 0;
+int crashFd = -1;
+termios crashSettings{};
+char crashReset[256];
+std::size_t crashResetLength = 0;
+volatile std::sig_atomic_t crashStderr = -1;
+
+void RestoreOnCrash(int signal, siginfo_t* info, void*) {
+  if (crashArmed) {
+    tcsetattr(crashFd, TCSANOW, &crashSettings);
+    [[maybe_unused]] const auto written = write(crashFd, crashReset, crashResetLength);
+  }
+  if (crashStderr >= 0) dup2(crashStderr, STDERR_FILENO);
+  sigaction(signal, &beforeCrashHandler[signal], nullptr);
+  // A fault happens again when this handler returns, now to the handler from
+  // before; a signal that was sent is sent once more for it.
+  if (info == nullptr || info->si_code <= 0) raise(signal);
+}
 
 void NoteSignal(int signal) {
   const int savedErrno = errno;
@@ -73,6 +95,16 @@ void InstallSignalNotes() {
   }
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) Catch(signal, true);
   for (const int signal : {SIGCONT, SIGWINCH}) Catch(signal, false);
+  static bool crashHandlersIn = false;
+  for (const int signal : kCrashSignals) {
+    if (crashHandlersIn) break;
+    struct sigaction action {};
+    action.sa_sigaction = RestoreOnCrash;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO;
+    sigaction(signal, &action, &beforeCrashHandler[signal]);
+  }
+  crashHandlersIn = true;
 }
 
 int SignalWakeFd() {
@@ -101,4 +133,21 @@ int EndBySignal(int signal) {
   Default(signal);
   raise(signal);
   return 128 + signal;
+}
+
+void ArmCrashRestore(int terminalFd, const termios& settings, std::string_view resetBytes) {
+  crashArmed = 0;
+  crashFd = terminalFd;
+  crashSettings = settings;
+  crashResetLength = std::min(resetBytes.size(), sizeof crashReset);
+  std::copy_n(resetBytes.data(), crashResetLength, crashReset);
+  crashArmed = 1;
+}
+
+void DisarmCrashRestore() {
+  crashArmed = 0;
+}
+
+void SetCrashStderr(int fd) {
+  crashStderr = fd;
 }

@@ -3,7 +3,10 @@
 // at its next wait (stop, suspend, redraw).
 #pragma once
 
+#include <termios.h>
+
 #include <stdexcept>
+#include <string_view>
 
 // The game was told to stop by a signal (Ctrl+C, kill, a hang-up). main
 // restores the terminal, then ends the program the way the signal would have.
@@ -33,3 +36,12 @@ void SuspendSelf();
 // Ends the program by the signal's own default action (so a shell sees what
 // happened); returns the exit status 128 + signal should that not end it.
 int EndBySignal(int signal);
+
+// A crash (a fault, abort) must not leave the terminal in the game's modes
+// either. While armed, the crash handler puts back the terminal's settings,
+// writes the bytes that leave the game's screen and standard error, then lets
+// the crash take its course (a core dump, or a sanitizer's report).
+void ArmCrashRestore(int terminalFd, const termios& settings, std::string_view resetBytes);
+void DisarmCrashRestore();
+// Where standard error really goes while it is silenced, or -1.
+void SetCrashStderr(int fd);

@@ -7,6 +7,7 @@
 #include <strings.h>
 #include <sys/ioctl.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,25 @@ bool HasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
 }
 
+// The bytes of a terminfo string capability, without its padding ($<5>): a
+// crash handler writes them as they are.
+std::string CapabilityBytes(const char* name) {
+  if (!HasCapability(name)) return {};
+  const std::string value = tigetstr(name);
+  std::string bytes;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value.compare(i, 2, "$<") == 0) {
+      const auto end = value.find('>', i);
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    bytes += value[i];
+  }
+  return bytes;
+}
+
 // The colour pair of a PC colour: pair 1 + colour with 16 colours, otherwise
 // pair 1 + the base colour (the bright ones add A_BOLD).
 short PairFor(int pcColor, bool sixteenColors) {
@@ -68,6 +88,8 @@ GlyphSet ChooseGlyphSet() {
 Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
   const char* type = std::getenv("TERM");
   const std::string typeName = type != nullptr && *type != '\0' ? type : "(none: TERM is not set)";
+  termios found{};
+  const bool haveSettings = tcgetattr(STDOUT_FILENO, &found) == 0;
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) throw TerminalError("cannot use the terminal type " + typeName);
   set_term(screen_);
@@ -100,6 +122,10 @@ Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
     // Everything outside the game's grid is black too.
     bkgd(' ' | COLOR_PAIR(PairFor(7, sixteenColors_)));
   }
+  if (haveSettings) {
+    ArmCrashRestore(STDOUT_FILENO, found,
+                    CapabilityBytes("sgr0") + CapabilityBytes("cnorm") + CapabilityBytes("rmcup"));
+  }
   Redraw();
 }
 
@@ -110,6 +136,7 @@ Terminal::~Terminal() {
 void Terminal::Restore() {
   if (!open_) return;
   open_ = false;
+  DisarmCrashRestore();
   endwin();
   delscreen(screen_);
   screen_ = nullptr;

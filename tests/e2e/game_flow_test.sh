@@ -24,6 +24,32 @@ for locale in "" "LANG=C.UTF-8"; do
   [ "$(screen | grep -cF -- "$closing")" = 1 ] || fail "the closing line is not there exactly once"
 done
 
+# F1 and Alt+F5 as the terminal sends them: the help screen, its hidden prompt
+# and the answer typed blind, then Esc back to the selection screen and out.
+answer="grump?"
+header="$(dirname "$game")/generated/hidden_answer.h"
+if [ -f "$header" ]; then
+  answer="$(sed -n 's/.*kHiddenAnswer\[\] = "\(.*\)";.*/\1/p' "$header")"
+fi
+game_env=()
+start_game --data "$data" --mute
+wait_for_text "Your computer speed is"
+tm send-keys -t e2e 1
+wait_for_text "Name:Random" 60
+tm send-keys -t e2e F1
+wait_for_text "F1 - Brings up this screen"
+tm send-keys -t e2e M-F5
+wait_for_text "║Happy║"
+tm send-keys -t e2e -l "$answer"
+wait_for_text "Special debugging and other"
+screen_lacks "$answer" || fail "the hidden answer is shown while typed"
+tm send-keys -t e2e Escape
+wait_for_text "Name:Random"
+screen_lacks "Special debugging" || fail "Esc did not leave the help screen"
+tm send-keys -t e2e Escape
+[ "$(wait_for_exit)" = 0 ] || fail "Esc after the help screen did not end the game"
+[ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line after the help screen"
+
 # Keys typed while the game is busy wait their turn: Esc typed during the
 # title ends the game once the selection screen is up.
 game_env=()

@@ -19,7 +19,7 @@ data="$src/data/gameplay.dat"
 
 work="$(mktemp -d)"
 socket="brawl-e2e-$$-${RANDOM}"
-printf 'set -g remain-on-exit on\nset -g status off\n' >"$work/tmux.conf"
+printf 'set -s exit-empty off\nset -g remain-on-exit on\nset -g status off\n' >"$work/tmux.conf"
 
 tm() { tmux -u -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
@@ -69,6 +69,7 @@ start_game() {
   cat >"$work/run.sh" <<EOF
 # Ctrl+C reaches the game and this script alike: this script carries on.
 trap true INT
+ulimit -c 0
 # A game started the way nohup starts it: hang-ups ignored.
 [ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap '' HUP
 stty -g >"$work/stty.before"

@@ -1,9 +1,9 @@
 # Every way the game is stopped from outside gives the terminal back as it was:
-# Ctrl+C, SIGINT, SIGTERM and SIGHUP end it with the signal's status; a terminal
-# that goes away ends it instead of leaving it spinning.
+# Ctrl+C, SIGINT, SIGTERM and SIGHUP end it with the signal's status, and so
+# does a crash; a terminal that goes away ends it instead of leaving it spinning.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# stop_with <how> <expected status>: the game at its speed screen, stopped.
+# stop_with <how> <expected status> [crash]: the game at its speed screen, stopped.
 stop_with() {
   start_game --data "$data"
   wait_for_text "Your computer speed is"
@@ -13,7 +13,9 @@ stop_with() {
   esac
   local status
   status="$(wait_for_exit)"
-  [ "$status" = "$2" ] || fail "after $1 the exit status is $status, not $2"
+  # A sanitizer build reports a crash itself and ends with its own status.
+  [ "$status" = "$2" ] || { [ "${3:-}" = crash ] && screen_has "Sanitizer"; } ||
+    fail "after $1 the exit status is $status, not $2"
   expect_terminal_restored
   screen_lacks "Your computer speed is" || fail "after $1 the game's screen is still shown"
 }
@@ -22,6 +24,9 @@ stop_with ctrl-c 130
 stop_with INT 130
 stop_with TERM 143
 stop_with HUP 129
+# A crash, as a fault or an abort would end the game.
+stop_with SEGV 139 crash
+stop_with ABRT 134 crash
 
 # Signals that come while the game waits in the middle of its work count the
 # same: the speed screen answered, the game goes on to its title and beyond.
