@@ -24,9 +24,9 @@ namespace {
 // How a game ended, acted on once the terminal is given back.
 struct Outcome {
   int status = 0;
-  int signal = 0;            // the signal that stopped the game, if one did
-  std::string message;       // for standard error
-  bool closingLine = false;  // the closing line vanished with the alternate screen
+  int signal = 0;        // the signal that stopped the game, if one did
+  std::string message;   // for standard error
+  std::string lastLine;  // written once the terminal is given back
 };
 
 Outcome Play(const CommandLine& line) {
@@ -38,7 +38,7 @@ Outcome Play(const CommandLine& line) {
     SeededRandom random;
     Console con(terminal, terminal, terminal, *audio, random);
     RunGame(con, line.dataPath);
-    outcome.closingLine = terminal.UsesAlternateScreen();
+    outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {
     outcome.signal = stop.signal;
   } catch (const DataFileStop& stop) {
@@ -92,6 +92,6 @@ int main(int argc, char** argv) {
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
   if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
-  if (outcome.closingLine) std::printf("%s\n", kClosingLine);
+  std::fputs(outcome.lastLine.c_str(), stdout);
   return outcome.status;
 }

@@ -99,6 +99,7 @@ Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
     throw TerminalError("the terminal type " + typeName + " cannot place the cursor");
   }
   alternateScreen_ = HasCapability("smcup");
+  clearScreen_ = CapabilityBytes("clear");
 
   cbreak();  // keys at once, but Ctrl+C and Ctrl+Z still send their signals
   noecho();
@@ -141,6 +142,10 @@ void Terminal::Restore() {
   delscreen(screen_);
   screen_ = nullptr;
   std::fflush(stdout);
+}
+
+std::string Terminal::LastLineBytes(std::string_view line) const {
+  return (alternateScreen_ ? std::string() : clearScreen_) + std::string(line) + "\n";
 }
 
 void Terminal::FitToWindow() {

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "console/ports.h"
 #include "console/text_screen.h"
@@ -46,9 +48,12 @@ class Terminal final : public Display, public KeySource, public Clock {
   // Gives the terminal back as it was found: its modes, the cursor, the normal
   // screen. Safe to call more than once.
   void Restore();
-  // Whether the game is shown on the terminal's alternate screen, which
-  // disappears with Restore (so a closing line must be written again).
-  bool UsesAlternateScreen() const { return alternateScreen_; }
+  // What to write once the terminal is given back, so that the player sees the
+  // game's last line above the shell's next prompt: the line alone where the
+  // game's screen was the alternate one and vanished; where it was the normal
+  // screen, the line on a cleared screen, since the shell's next lines would
+  // scroll the game's top row away.
+  std::string LastLineBytes(std::string_view line) const;
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
@@ -74,6 +79,7 @@ class Terminal final : public Display, public KeySource, public Clock {
   screen* screen_ = nullptr;
   bool open_ = false;
   bool alternateScreen_ = false;
+  std::string clearScreen_;  // the terminal's bytes for clearing the screen
   bool colors_ = false;
   bool sixteenColors_ = false;
   KeyDecoder decoder_;

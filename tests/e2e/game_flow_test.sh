@@ -6,9 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 closing="Don't take offense - It's only a game"
 
-# The locale as a fresh machine has it (none), and a UTF-8 one.
-for locale in "" "LANG=C.UTF-8"; do
-  game_env=(${locale:+"$locale"})
+# The locale as a fresh machine has it (none), a UTF-8 one, and a terminal
+# without colours or an alternate screen, where the game's last screen stays.
+for setting in "" "LANG=C.UTF-8" "TERM=vt100"; do
+  game_env=(${setting:+"$setting"})
   start_game --data "$data" --mute
   wait_for_text "Your computer speed is"
   tm send-keys -t e2e 1
@@ -18,9 +19,9 @@ for locale in "" "LANG=C.UTF-8"; do
   wait_for_text "Name:Gusk"
   tm send-keys -t e2e Escape
   status="$(wait_for_exit)"
-  [ "$status" = 0 ] || fail "Esc on the selection screen ended the game with status $status (${locale:-no locale})"
+  [ "$status" = 0 ] || fail "Esc on the selection screen ended the game with status $status (${setting:-no locale})"
   expect_terminal_restored
-  [ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line (${locale:-no locale})"
+  [ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line (${setting:-no locale})"
   [ "$(screen | grep -cF -- "$closing")" = 1 ] || fail "the closing line is not there exactly once"
 done
 

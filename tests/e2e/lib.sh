@@ -76,6 +76,7 @@ stty -g >"$work/stty.before"
 bash -c 'echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
 status=\$?
 stty -g >"$work/stty.after"
+echo "[the shell's next prompt]"
 echo "\$status" >"$work/rc"
 # Keep the pane alive: a dead pane no longer tells how the game left it.
 exec sleep 3600
