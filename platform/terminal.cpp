@@ -40,6 +40,7 @@ bool Utf8Locale() {
 // A terminfo string capability the terminal has.
 bool HasCapability(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's mark for a capability of another kind
   return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
 }
 
@@ -98,6 +99,19 @@ Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
     Restore();
     throw TerminalError("the terminal type " + typeName + " cannot place the cursor");
   }
+  try {
+    TakeOver();
+  } catch (...) {
+    Restore();
+    throw;
+  }
+  if (haveSettings) {
+    ArmCrashRestore(STDOUT_FILENO, found,
+                    CapabilityBytes("sgr0") + CapabilityBytes("cnorm") + CapabilityBytes("rmcup"));
+  }
+}
+
+void Terminal::TakeOver() {
   alternateScreen_ = HasCapability("smcup");
   clearScreen_ = CapabilityBytes("clear");
 
@@ -122,10 +136,6 @@ Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
     }
     // Everything outside the game's grid is black too.
     bkgd(' ' | COLOR_PAIR(PairFor(7, sixteenColors_)));
-  }
-  if (haveSettings) {
-    ArmCrashRestore(STDOUT_FILENO, found,
-                    CapabilityBytes("sgr0") + CapabilityBytes("cnorm") + CapabilityBytes("rmcup"));
   }
   Redraw();
 }
@@ -309,6 +319,9 @@ Nanos Terminal::Now() {
 }
 
 void Terminal::SleepUntil(Nanos deadline) {
+  // The game holds still while its window is too small to be seen, so no
+  // beat of a match is lost; keys and signals are still taken meanwhile.
+  while (tooSmall_) WaitForInput(std::nullopt);
   while (Now() < deadline) WaitForInput(deadline);
 }
 

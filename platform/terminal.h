@@ -63,6 +63,8 @@ class Terminal final : public Display, public KeySource, public Clock {
   double SecondsSinceMidnight() override;
 
  private:
+  // Puts the terminal in the game's modes and colours and shows the window.
+  void TakeOver();
   // Waits until keyboard bytes come or `deadline` passes (no deadline: until
   // bytes come), reading them and acting on signal notes meanwhile.
   void WaitForInput(std::optional<Nanos> deadline);
