@@ -33,7 +33,7 @@ run --bogus
 # No terminal at all (standard input from /dev/null, output to a file).
 run --data "$data"
 [ "$status" = 2 ] || fail "without a terminal the game exits with $status, not 2"
-[ "$(wc -l <<<"$err")" = 1 ] && [[ "$err" == *terminal* ]] || fail "without a terminal: $err"
+[[ "$(wc -l <<<"$err")" = 1 && "$err" == *terminal* ]] || fail "without a terminal: $err"
 [ -z "$out" ] || fail "without a terminal something is written to standard output: $(printf '%q' "$out")"
 
 # In a terminal, but with standard output or standard input elsewhere: the

@@ -13,9 +13,9 @@ game="$(realpath "$1")"
 src="$(realpath "$2")"
 command -v tmux >/dev/null || { echo "tmux is needed for this test" >&2; exit 1; }
 
-# The fighters the game ships with, or the test's own until those exist.
+# The fighters the game ships with.
+# shellcheck disable=SC2034 # used by the tests that source this
 data="$src/data/gameplay.dat"
-[ -f "$data" ] || data="$src/tests/fixtures/e2e_gameplay.dat"
 
 work="$(mktemp -d)"
 socket="brawl-e2e-$$-${RANDOM}"
@@ -90,6 +90,7 @@ EOF
 game_pid() { cat "$work/pid"; }
 
 # Waits for the game to end; prints its exit status.
+# shellcheck disable=SC2120 # the time limit is optional
 wait_for_exit() {
   wait_for_file "$work/rc" "${1:-30}"
   cat "$work/rc"
@@ -156,5 +157,7 @@ expect_colors() {
       fail "$5: row $1 column $column is ${cells[column - 1]:-none}, not $4"
   done
 }
+# shellcheck disable=SC2034 # used by the tests that source this
 BLUE='34/40'
+# shellcheck disable=SC2034
 LIGHT_CYAN='96/40|36b/40'

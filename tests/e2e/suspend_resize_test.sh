@@ -46,7 +46,8 @@ wait_for_text "Your computer speed is"
 
 # Back to 80x25, and the game still answers: Ctrl+C ends it.
 tm resize-window -t e2e -x 80 -y 25
-wait_until "the grid at the top-left again" 10 eval '[ "$(row 1)" = "$(repeat "▓" 80)" ]'
+grid_at_top_left() { [ "$(row 1)" = "$(repeat "▓" 80)" ]; }
+wait_until "the grid at the top-left again" 10 grid_at_top_left
 tm send-keys -t e2e C-c
 wait_until "the game to end" 10 normal_screen
 tm send-keys -t e2e "clear; stty -g >stty.after" Enter
