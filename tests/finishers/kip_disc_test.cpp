@@ -294,6 +294,44 @@ TEST_F(KipLeft, ThePowerSmashTurnsTheDiscFiveTimes) {
   EXPECT_EQ(TextAt(frames[kSmash + 10], 12, 30, 3), "\\  ");
 }
 
+TEST_F(KipLeft, KipWindsUpThrowsAndSmashesPoseByPose) {
+  // Rows 12-14, columns 29-33 (Kip's figure and its reach) after each beat that moves it.
+  struct Pose {
+    int frame;
+    std::string head, body, legs;
+  };
+  const std::vector<Pose> poses = {
+      {3, " ☺   ", "-|-  ", "/ \\  "},  // the disc put away
+      {4, " ☺   ", "-|\\  ", "/ \\ \\"},
+      {5, " ☺   ", "-|-- ", "/ \\  "},
+      {6, " ☺ / ", "-|/  ", "/ \\  "},
+      {kLastThrowBeat, " ☺   ", "-|-  ", "/ \\  "},  // the disc is off, at (11, 33)
+      {kSmash, " ☺O  ", "-|┘  ", "/ \\  "},
+      {kSmash + 1, " ☺|  ", "-|┘  ", "/ \\  "},
+      {kSmash + 10, " \\   ", "-|┘  ", "/ \\  "},  // the smash: head down
+      {kSmash + 11, " ☺   ", "---  ", "/ \\  "},
+      {kSmash + 12, " ☺   ", "-|┐  ", "//\\  "},
+      {kSmash + 13, " ☺   ", "-|┐  ", "/ |  "},
+      {kSmash + 14, " ☺   ", "-|\\  ", "/ \\\\ "},
+      {kSmash + 15, " ☺   ", "-|-- ", "/ \\  "},
+      {kDashAppears, " ☺   ", "-|- -", "/ \\  "},
+      {kDashRuns, " ☺   ", "-|-  ", "/ \\  "},
+  };
+  for (const Pose& pose : poses) {
+    SCOPED_TRACE("frame " + std::to_string(pose.frame));
+    const TextScreen& frame = frames[pose.frame];
+    EXPECT_EQ(TextAt(frame, 12, 29, 5), pose.head);
+    EXPECT_EQ(TextAt(frame, 13, 29, 5), pose.body);
+    EXPECT_EQ(TextAt(frame, 14, 29, 5), pose.legs);
+    for (int row = 12; row <= 14; ++row) {
+      for (int column = 29; column <= 33; ++column) {
+        if (frame.At(row, column).code == ' ') continue;
+        EXPECT_EQ(ColorAt(frame, row, column), W_L) << "row " << row << " column " << column;
+      }
+    }
+  }
+}
+
 TEST_F(KipLeft, TheDashRunsFromColumn33ToColumn48WithFourteenWaits) {
   EXPECT_EQ(Filled(frames[kDashAppears], 13, 32, 48), std::vector<int>{33});
   for (int step = 0; step < 14; ++step) {

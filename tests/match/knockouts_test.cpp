@@ -428,3 +428,93 @@ TEST(KnockOut, EndingsPassThroughTheirMiddleBeats) {
     }
   }
 }
+
+// Every beat of every ending, as the loser's 20 columns show it when the beat's
+// wait begins: a wrong glyph, a missing blank or a beat out of place shows here
+// even where a later beat covers it again.
+TEST(KnockOut, EveryEndingShowsEachOfItsBeatsInTheLosersColumns) {
+  using Window = std::map<int, std::string>;  // rows 3-14; the rows not given are blank
+  struct Ending {
+    const Side& side;
+    int k;
+    std::vector<Window> beats;
+  };
+  // clang-format off
+  const std::vector<Ending> endings = {
+      {kLeftLoses, 0, {
+          {{12, "        ☺           "}, {13, "        |-          "}, {14, "        |\\          "}},
+          {{12, "       ☺            "}, {13, "        \\           "}, {14, "         \\          "}},
+          {{14, "     o|==           "}}}},
+      {kLeftLoses, 30, {
+          {{11, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{10, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{9, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{8, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{7, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{6, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{5, "         ☺          "}, {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{4, "        \\|/         "}, {5, "        -*-         "}, {6, "        /|\\         "},
+           {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{3, "       \\ | /        "}, {5, "       -   -        "}, {7, "       / | \\        "},
+           {12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{12, "          ╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}}}},
+      {kLeftLoses, 60, {
+          {{12, "         ☺╟         "}, {13, "        -|┘         "}, {14, "        / \\         "}},
+          {{12, "         ☺╟         "}, {13, "       -|┘          "}, {14, "        / \\         "}},
+          {{12, "         ☺╟         "}, {13, "      -|┘           "}, {14, "        / \\         "}},
+          {{12, "         ☺╟         "}, {13, "     -|┘            "}, {14, "        / \\         "}},
+          {{12, "         ☺╟         "}, {14, "     -|┘/ \\         "}},
+          {{13, "         ☺ ╟        "}, {14, "     -|-/ \\         "}},
+          {{14, "     -|-/☺\\╟        "}},
+          {{14, "     _\\__☺__        "}},
+          {{14, "     ____☺__        "}}}},
+      {kRightLoses, 0, {
+          {{12, "          ☺         "}, {13, "         -|         "}, {14, "         /|         "}},
+          {{12, "           ☺        "}, {13, "          /         "}, {14, "         /          "}},
+          {{14, "          ==|o      "}}}},
+      {kRightLoses, 30, {
+          {{11, "         ☺          "}, {12, "        ╢           "}, {13, "        └|-         "}, {14, "        / \\         "}},
+          {{10, "         ☺          "}, {12, "           \\        "}, {13, "        --/ \\       "}, {14, "         /          "}},
+          {{9, "         ☺          "}, {13, "          __        "}, {14, "          __|-|     "}},
+          {{10, "         ☺          "}, {14, "          ==--+     "}},
+          {{11, "         ☺          "}, {14, "          ==--+     "}},
+          {{12, "         ☺          "}, {14, "          ==--+     "}},
+          {{13, "         ☺          "}, {14, "          ==--+     "}},
+          {{14, "         ☺==--+     "}}}},
+      {kRightLoses, 60, {
+          {{12, "         ☺          "}, {13, "       - | -        "}, {14, "       /   \\        "}},
+          {{12, "         ☺          "}, {13, "      -  |  -       "}, {14, "      /     \\       "}},
+          {{12, "         ☺          "}, {13, "     -   |   -      "}, {14, "      _     _       "}},
+          {{12, "         ☺          "}, {13, "    /         \\     "}, {14, "      _  |  _       "}},
+          {{13, "         ☺          "}, {14, "   /  _  /  _  \\    "}},
+          {{14, "  |   _  ☺  _   |   "}},
+          {{14, " \\    _  ☺  _    /  "}},
+          {{14, "_     _  ☺  _     _ "}}}},
+  };
+  // clang-format on
+  for (const Ending& ending : endings) {
+    TestConsole t;
+    ending.side.SetUp(t);
+    t.DrawsPercent({51, ending.k});
+    ending.side.KnockOut(t, "Argh");
+    const auto frames = t.FramesBeforeWaits();  // 0 is the last words
+    ASSERT_EQ(frames.size(), ending.beats.size() + 1);
+    const int window = ending.side.LoserWindow();
+    for (std::size_t b = 0; b < ending.beats.size(); ++b) {
+      SCOPED_TRACE(std::string(ending.side.name) + ", sequence draw " + std::to_string(ending.k) +
+                   ", beat " + std::to_string(b + 1));
+      const TextScreen& frame = frames[b + 1];
+      for (int r = 3; r <= 14; ++r) {
+        const auto found = ending.beats[b].find(r);
+        EXPECT_EQ(TextAt(frame, r, window, 20),
+                  found == ending.beats[b].end() ? std::string(20, ' ') : found->second)
+            << "row " << r;
+        for (int column = window; column < window + 20; ++column) {
+          if (frame.At(r, column).code != ' ') {
+            EXPECT_EQ(ColorAt(frame, r, column), ending.side.LoserColor()) << r << ", " << column;
+          }
+        }
+      }
+    }
+  }
+}

@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(DrawBounds, ArenaChoice,
                                          ArenaCase{29, 80, &kGallery, &kTowerBlock},
                                          ArenaCase{80, 29, &kLeafyTree, &kPineTree},
                                          ArenaCase{45, 70, &kNoBackdrop, &kCastle},
-                                         ArenaCase{70, 45, &kLeafyTree, &kNoBackdrop}));
+                                         ArenaCase{70, 45, &kLeafyTree, &kNoBackdrop}),
+                         [](const testing::TestParamInfo<ArenaCase>& info) {
+                           return "left" + std::to_string(info.param.g) + "_right" +
+                                  std::to_string(info.param.m);
+                         });
 
 TEST(MatchIntro, ReseedsBeforeEachOfItsTwoDraws) {
   TestConsole t;
