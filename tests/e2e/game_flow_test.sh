@@ -17,6 +17,12 @@ for setting in "" "LANG=C.UTF-8" "TERM=vt100"; do
   wait_for_text "Name:Random"
   tm send-keys -t e2e Up
   wait_for_text "Name:Gusk"
+  # Alt+x, a focus report and an unknown sequence never act as Esc: the next
+  # cursor key still steps on.
+  tm send-keys -t e2e M-x
+  tm send-keys -t e2e -H 1b 5b 49 1b 5b 39 39 78
+  tm send-keys -t e2e Up
+  wait_for_text "Name:Old Oak Kid"
   tm send-keys -t e2e Escape
   status="$(wait_for_exit)"
   [ "$status" = 0 ] || fail "Esc on the selection screen ended the game with status $status (${setting:-no locale})"
