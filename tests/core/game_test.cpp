@@ -1,9 +1,14 @@
 #include "core/game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
+#include "core/fighter_file.h"
 #include "core/roster.h"
 #include "support/test_console.h"
 
@@ -218,4 +223,100 @@ TEST(SelectionLoop, HelpReturnsToTheSelectionScreen) {
   const auto names = NamesAtPolls(t);
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.back().first, Padded("Gusk")) << "the loop goes on after the help screen";
+}
+
+TEST(RunMatch, EachRandomSideIsDrawnAfterItsOwnReseed) {
+  TestConsole t;
+  SelectionState state = MatchOf("Random", "Random");
+  t.DrawsPercent({40, 40});
+  RunMatch(t.con, kShippedFile, state);
+  ASSERT_GE(t.events.size(), 4u);
+  EXPECT_TRUE(std::holds_alternative<ReseedEvent>(t.events[0]));
+  EXPECT_TRUE(std::holds_alternative<DrawEvent>(t.events[1]));
+  EXPECT_TRUE(std::holds_alternative<ReseedEvent>(t.events[2]));
+  EXPECT_TRUE(std::holds_alternative<DrawEvent>(t.events[3]));
+  // Both sides may get the same fighter.
+  EXPECT_EQ(state.left.name, "Moon Grast");
+  EXPECT_EQ(state.right.name, "Moon Grast");
+}
+
+TEST(SelectionLoop, SpaceBarLeavesBothCursorsWhereTheyWere) {
+  TestConsole t;
+  PlayGame(t, {kKeyUp, kKeyUp, kKeyLeft, kKeySpace, kKeyUp, kKeyLeft});
+  const auto names = NamesAtPolls(t);
+  ASSERT_FALSE(names.empty());
+  // Left was at index 3 and right at 2 before the space bar: the next steps go to 4 and 3.
+  EXPECT_EQ(names.back(), std::make_pair(Padded("Corin"), Padded("Old Oak Kid")));
+}
+
+namespace {
+bool IsSelectionScreen(const TextScreen& frame) {
+  return TextAt(frame, 9, 3, 1) == "╔" && TextAt(frame, 9, 57, 1) == "╔";
+}
+
+// Where in the timeline the speed screen, the title's tones and the first
+// selection screen came, and how many tones were played before it.
+struct StartUpMoments {
+  std::size_t speedScreen = SIZE_MAX;
+  std::size_t lastNote = SIZE_MAX;
+  std::size_t selectionScreen = SIZE_MAX;
+  int notes = 0;
+};
+
+StartUpMoments StartUpOf(const TestConsole& t) {
+  StartUpMoments seen;
+  for (std::size_t i = 0; i < t.events.size() && seen.selectionScreen == SIZE_MAX; ++i) {
+    if (const auto* frame = std::get_if<FrameEvent>(&t.events[i])) {
+      if (seen.speedScreen == SIZE_MAX &&
+          TextAt(frame->screen, 11, 30, 22) == "Your computer speed is") {
+        seen.speedScreen = i;
+      }
+      if (IsSelectionScreen(frame->screen)) seen.selectionScreen = i;
+    } else if (std::holds_alternative<NoteEvent>(t.events[i])) {
+      seen.lastNote = i;
+      ++seen.notes;
+    }
+  }
+  return seen;
+}
+}  // namespace
+
+TEST(StartUp, SpeedScreenThenTitleThenTheRandomRecordOnTheSelectionScreen) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("brawl_start_" + std::to_string(::getpid()) + ".dat");
+  std::ofstream(path, std::ios::binary) << "\"Random\",12,3,4.5,\"?\",\"?\",\"?\",7,\"????\"\n";
+  TestConsole t;
+  t.keys = {"1", kKeyEsc};
+  RunGame(t.con, path.string());
+  std::filesystem::remove(path);
+
+  const StartUpMoments seen = StartUpOf(t);
+  ASSERT_NE(seen.speedScreen, SIZE_MAX);
+  ASSERT_NE(seen.selectionScreen, SIZE_MAX);
+  EXPECT_GT(seen.notes, 0) << "the title plays its tones";
+  EXPECT_LT(seen.speedScreen, seen.lastNote);
+  EXPECT_LT(seen.lastNote, seen.selectionScreen);
+  // Both stats boxes show the "Random" record's numbers, not those of no record.
+  const TextScreen& shown = std::get<FrameEvent>(t.events[seen.selectionScreen]).screen;
+  for (const int column : {3, 57}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(TextAt(shown, 10, column, 22), "║Name:Random         ║");
+    EXPECT_EQ(TextAt(shown, 11, column, 22), "║Life: 12            ║");
+    EXPECT_EQ(TextAt(shown, 12, column, 22), "║Speed: 3            ║");
+    EXPECT_EQ(TextAt(shown, 13, column, 22), "║Damage: 4.5         ║");
+  }
+}
+
+TEST(StartUp, MissingDataFileStopsRightAfterTheWholeTitle) {
+  TestConsole full;
+  PlayGame(full, {});
+  const int titleNotes = StartUpOf(full).notes;
+
+  TestConsole t;
+  t.keys = {"1"};
+  EXPECT_THROW(RunGame(t.con, BRAWL_FIXTURES_DIR "/missing.dat"), DataFileStop);
+  const StartUpMoments seen = StartUpOf(t);
+  EXPECT_NE(seen.speedScreen, SIZE_MAX);
+  EXPECT_EQ(seen.notes, titleNotes) << "the title plays in full first";
+  EXPECT_EQ(seen.selectionScreen, SIZE_MAX);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fighter_file.h"
+#include "shipped_fighters.h"
 #include "support/test_console.h"
 
 TEST(RosterName, StepsAndWrapsThroughRandom) {
@@ -55,4 +57,36 @@ TEST(ResolveRandom, TheLargestDrawBelowOneStaysInTheRoster) {
   std::string name = "Random";
   ResolveRandom(t.con, name);
   EXPECT_EQ(name, "Q V");
+}
+
+TEST(RosterName, EveryIndexNamesItsFighterAndEachOneLoads) {
+  // Stepping onto a misspelt entry would stop the game with "Input past end of file".
+  for (int index = 1; index <= kRosterSize; ++index) {
+    SCOPED_TRACE(index);
+    float wrapped = static_cast<float>(index);
+    std::string name;
+    RosterName(wrapped, name);
+    EXPECT_EQ(wrapped, index);
+    EXPECT_EQ(name, index <= 23 ? kRosterFighters[index - 1] : std::string("Random"));
+    TestConsole t;
+    Fighter fighter = NamedFighter(name);
+    EXPECT_NO_THROW(LoadFighter(t.con, kShippedDataFile, fighter));
+  }
+}
+
+TEST(ResolveRandom, EveryDrawGivesTheFighterOfItsRange) {
+  // The last whole value of each fighter's range, in roster order.
+  const int lastOfRange[23] = {4,  9,  14, 19, 24, 29, 34, 37, 39, 44, 49, 54,
+                               59, 62, 64, 69, 72, 74, 79, 84, 89, 94, 99};
+  int fighter = 0;
+  for (int x = 0; x <= 99; ++x) {
+    SCOPED_TRACE(x);
+    if (x > lastOfRange[fighter]) ++fighter;
+    TestConsole t;
+    t.draws = {(static_cast<float>(x) + 0.5f) / 100.0f};
+    t.strictDraws = true;
+    std::string name = "Random";
+    ResolveRandom(t.con, name);
+    EXPECT_EQ(name, kRosterFighters[fighter]);
+  }
 }
