@@ -91,6 +91,29 @@ inline void ExpectSky(const TextScreen& screen, const TextScreen& before,
   }
 }
 
+// The marks of both lists, `a`'s first.
+inline std::vector<Mark> Joined(std::vector<Mark> a, const std::vector<Mark>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The loser standing as the winning hit left it: on the left in the right-winner
+// pass, on the right in the left-winner pass.
+inline const std::vector<Mark> kLeftLoser = {
+    {12, 30, "☺╟", kLeftColor}, {13, 29, "-|┘", kLeftColor}, {14, 29, "/ \\", kLeftColor}};
+inline const std::vector<Mark> kRightLoser = {
+    {12, 49, "╢☺", kRightColor}, {13, 49, "└|-", kRightColor}, {14, 49, "/ \\", kRightColor}};
+
+using Move = void (*)(Console&, int, int, float, float);
+
+// Plays `move` from the screen `setUp` draws; returns that screen.
+inline TextScreen PlayMove(TestConsole& t, void (*setUp)(TestConsole&), Move move) {
+  setUp(t);
+  const TextScreen start = t.con.screen;
+  move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+  return start;
+}
+
 // `count` copies of one wait, for wait lists.
 inline void AppendWaits(std::vector<long>& waits, int count, long ticks) {
   waits.insert(waits.end(), count, ticks);
