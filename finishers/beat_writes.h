@@ -1,5 +1,5 @@
-// The writes the finishers' beats are made of: a text at a row and column in
-// the colour current, and runs of blanks that wipe a figure or a line away.
+// The writes the finishers' and the knockouts' beats are made of: a text at a row
+// and column in the colour current, and runs of blanks that wipe a figure or a line away.
 #pragma once
 
 #include <initializer_list>
