@@ -2,19 +2,13 @@
 // shouts, swings an axe of the letters A, X and E over its head and brings it down
 // on the loser's head, where it stays standing.
 #include <cstddef>
-#include <string_view>
 
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
 
 namespace {
-
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
 
 // A beat waits koPause (the shout, the final blow) or koStep / 1.2 (the swing).
 enum class Wait { kPause, kSwing };
@@ -24,10 +18,6 @@ struct Beat {
   Wait wait;
   Write writes[6];
 };
-
-constexpr std::string_view Blanks(int count) {
-  return std::string_view("                   ").substr(0, count);
-}
 
 template <std::size_t N>
 void PlayBeats(Console& con, const Beat (&beats)[N], float koPause, float koStep) {

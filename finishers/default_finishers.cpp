@@ -6,14 +6,10 @@
 #include <string_view>
 
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 
 namespace {
 
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
 // The longest beat makes five writes; the unused places stay empty (row 0).
 struct Beat {
   Write writes[5];

@@ -1,31 +1,9 @@
 // Dime Gal's heart: the winner lays an item on the ground and shows "I♥U", says
 // "No!" to the loser's hopes and bursts into nothing; the loser sinks down in tears.
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/signature_finishers.h"
 #include "match/fighter_poses.h"
-
-namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-
-std::string Blanks(int count) {
-  return RepeatCode(" "_cp, count);
-}
-}  // namespace
 
 void DimeGalFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                           float koStep) {

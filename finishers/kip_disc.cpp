@@ -1,30 +1,13 @@
 // Kip's disc. On the right, Kip throws a disc at the loser three times along the
 // body row, and a fourth throw at head height sends the loser's head rolling; on
 // the left, Kip throws it in a high arc onto the loser and follows with a power smash.
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/signature_finishers.h"
 
 namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-
-std::string Blanks(int count) {
-  return RepeatCode(" "_cp, count);
-}
 
 // Kip on the right winds up: four frames, each after a wait of koStep; the last
 // one, `lastFrame`, is written from column 48 with the throwing arm held out.

@@ -1,26 +1,9 @@
 // Moon Grast's cat: the winner throws and walks up to the loser as every fighter
 // does, then turns into a cat beside it, and the loser wonders at the kitty.
-#include <initializer_list>
-#include <string_view>
-
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-
-namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-}  // namespace
 
 void MoonGrastFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                             float koStep) {

@@ -1,33 +1,11 @@
 // Q V's look-alikes: Q V multiplies into a row of figures, claims to be just huge
 // and vanishes with all of them; the knocked-out fighter then walks over to the
 // empty spot as a winner would, and wonders where they went.
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
 #include "match/fighter_poses.h"
-
-namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-
-std::string Blanks(int count) {
-  return RepeatCode(" "_cp, count);
-}
-}  // namespace
 
 void QVFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
   const int winner = rightColor;

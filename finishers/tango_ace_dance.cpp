@@ -1,29 +1,10 @@
 // Tango Ace's dance: the winner dances in its place and calls out, and the loser
 // sinks into the floor row by row until only its head is left on row 14.
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/signature_finishers.h"
 
 namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-
-std::string Blanks(int count) {
-  return RepeatCode(" "_cp, count);
-}
 
 // One frame of the dancer: its head, body and leg rows.
 struct DanceStep {

@@ -1,31 +1,9 @@
 // Tibbo's karate, when Tibbo wins on the left: after walking up to the loser it
 // turns side on, runs through its stances, kicks and strokes, then jumps and strikes.
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-
-namespace {
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
-
-void Draw(Console& con, std::initializer_list<Write> writes) {
-  for (const Write& write : writes) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-}
-
-std::string Blanks(int count) {
-  return RepeatCode(" "_cp, count);
-}
-}  // namespace
 
 void TibboFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
   const int winner = leftColor;

@@ -7,15 +7,11 @@
 #include <string_view>
 
 #include "console/delay.h"
+#include "finishers/beat_writes.h"
 #include "finishers/finisher_dispatch.h"
 
 namespace {
 
-struct Write {
-  int row;
-  int column;
-  std::string_view text;
-};
 enum class Wait { kStep, kPause };
 // The longest beat makes six writes; the unused places stay empty (row 0).
 struct Beat {
@@ -37,11 +33,6 @@ void PlayBeat(Console& con, const Beat& beat, float koPause, float koStep) {
 
 void PlayBeats(Console& con, std::span<const Beat> beats, float koPause, float koStep) {
   for (const Beat& beat : beats) PlayBeat(con, beat, koPause, koStep);
-}
-
-constexpr std::string_view Blanks(int count) {
-  constexpr std::string_view kBlanks = "                                       ";  // 39
-  return kBlanks.substr(0, count);
 }
 
 int DrawPercent(Console& con) {

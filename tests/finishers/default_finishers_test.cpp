@@ -10,6 +10,7 @@
 
 #include "console/cp437.h"
 #include "console/delay.h"
+#include "support/match_screens.h"
 #include "support/test_console.h"
 
 namespace {
@@ -18,32 +19,16 @@ constexpr int kLeftColor = 4;
 constexpr int kRightColor = 13;
 constexpr float kKoStep = 11;  // 11 / 1.2 = 9.17: nine ticks a beat
 
-void Put(TestConsole& t, int row, int column, std::string_view cp437, int color) {
-  SetColor(t.con, color);
-  SetCursor(t.con, row, column);
-  PrintText(t.con, cp437);
-}
-
 // The match screen as the right fighter's winning hit leaves it: the left
 // fighter standing, the right one in its attack pose.
 void RightJustHit(TestConsole& t) {
-  Put(t, 12, 30, "☺╟"_cp, kLeftColor);
-  Put(t, 13, 29, "-|┘"_cp, kLeftColor);
-  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
-  Put(t, 12, 50, "☺"_cp, kRightColor);
-  Put(t, 13, 48, "╤-|-"_cp, kRightColor);
-  Put(t, 14, 49, "/ \\"_cp, kRightColor);
+  DrawScreenAfterWinningHit(t.con, Winner::kRight, kLeftColor, kRightColor, DeadLabel::kWithout);
   SetColor(t.con, 7);
 }
 
 // The match screen as the left fighter's winning hit leaves it.
 void LeftJustHit(TestConsole& t) {
-  Put(t, 12, 30, "☺"_cp, kLeftColor);
-  Put(t, 13, 29, "-|─╤"_cp, kLeftColor);
-  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
-  Put(t, 12, 49, "╢☺"_cp, kRightColor);
-  Put(t, 13, 49, "└|-"_cp, kRightColor);
-  Put(t, 14, 49, "/ \\"_cp, kRightColor);
+  DrawScreenAfterWinningHit(t.con, Winner::kLeft, kLeftColor, kRightColor, DeadLabel::kWithout);
   SetColor(t.con, 7);
 }
 

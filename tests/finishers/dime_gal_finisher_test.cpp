@@ -19,28 +19,19 @@ struct Frame {
 struct Case {
   std::string name;
   void (*setUp)(TestConsole&);
-  void (*move)(Console&, int, int, float, float);
+  Move move;
   std::vector<Frame> frames;  // rows 11-14, columns 24-56
   std::vector<Mark> end;
 };
 
-std::vector<Mark> Joined(std::vector<Mark> a, const std::vector<Mark>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Right-winner pass: Dime Gal on the right, the loser standing on the left.
 const int W_R = kRightColor, L_R = kLeftColor;
-const std::vector<Mark> kLeftLoser = {
-    {12, 30, "☺╟", L_R}, {13, 29, "-|┘", L_R}, {14, 29, "/ \\", L_R}};
 const std::vector<Mark> kRightItemLaid = {
     {12, 50, "☺", W_R}, {13, 49, "-|-", W_R}, {14, 47, "╧ / \\", W_R}};
 const std::vector<Mark> kRightItem = {{14, 47, "╧", W_R}};
 
 // Left-winner pass: Dime Gal on the left, the loser standing on the right.
 const int W_L = kLeftColor, L_L = kRightColor;
-const std::vector<Mark> kRightLoser = {
-    {12, 49, "╢☺", L_L}, {13, 49, "└|-", L_L}, {14, 49, "/ \\", L_L}};
 const std::vector<Mark> kLeftItemLaid = {
     {12, 30, "☺", W_L}, {13, 29, "-|-", W_L}, {14, 29, "/ \\ ╧", W_L}};
 const std::vector<Mark> kLeftItem = {{14, 33, "╧", W_L}};
@@ -112,9 +103,7 @@ TEST(DimeGalFinisher, EndsWithOnlyTheItemLeftOfTheWinnerAndTheLoserInTears) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    const TextScreen before = t.con.screen;
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    const TextScreen before = PlayMove(t, c.setUp, c.move);
     ExpectSky(t.con.screen, before, c.end);
   }
 }
@@ -123,8 +112,7 @@ TEST(DimeGalFinisher, PlaysBeatByBeat) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    PlayMove(t, c.setUp, c.move);
     const std::vector<TextScreen> frames = t.FramesBeforeWaits();
     ASSERT_EQ(frames.size(), 14u);
     for (const Frame& f : c.frames) {
@@ -140,8 +128,7 @@ TEST(DimeGalFinisher, PacesTheSameOnBothSides) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    PlayMove(t, c.setUp, c.move);
     EXPECT_EQ(t.WaitTicks(), waits);
   }
 }

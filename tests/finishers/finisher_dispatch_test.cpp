@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/cp437.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "match/fighter_poses.h"
+#include "support/match_screens.h"
 #include "support/test_console.h"
 
 namespace {
@@ -20,21 +21,11 @@ constexpr int kRightColor = 13;
 constexpr float kKoPause = 300;
 constexpr float kKoStep = 11;
 
-void Put(TestConsole& t, int row, int column, std::string_view cp437, int color) {
-  SetColor(t.con, color);
-  SetCursor(t.con, row, column);
-  PrintText(t.con, cp437);
-}
-
 // Both fighters standing and both life bars marked, so any drawing shows.
 void MatchScreen(TestConsole& t) {
-  Put(t, 12, 30, "☺╟"_cp, kLeftColor);
-  Put(t, 13, 29, "-|┘"_cp, kLeftColor);
-  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
-  Put(t, 12, 49, "╢☺"_cp, kRightColor);
-  Put(t, 13, 49, "└|-"_cp, kRightColor);
-  Put(t, 14, 49, "/ \\"_cp, kRightColor);
-  Put(t, 23, 1, "LIFE DEAD"_cp, 2);
+  DrawLeftStandingPose(t.con, kLeftColor);
+  DrawRightStandingPose(t.con, kRightColor);
+  WriteAt(t.con, 23, 1, "LIFE DEAD"_cp, 2);
   SetColor(t.con, 7);
 }
 

@@ -73,7 +73,7 @@ TEST(KipDisc, EndFramesOnBothSides) {
   struct Case {
     std::string name;
     void (*setUp)(TestConsole&);
-    void (*move)(Console&, int, int, float, float);
+    Move move;
     std::vector<Mark> end;
     std::vector<long> waits;
   };
@@ -102,9 +102,7 @@ TEST(KipDisc, EndFramesOnBothSides) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    const TextScreen before = t.con.screen;
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    const TextScreen before = PlayMove(t, c.setUp, c.move);
     ExpectSky(t.con.screen, before, c.end);
     EXPECT_EQ(t.WaitTicks(), c.waits);
   }

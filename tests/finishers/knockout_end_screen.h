@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "match/fighter_poses.h"
+#include "support/match_screens.h"
 #include "support/test_console.h"
 
 namespace knockout_screen {
 
 inline constexpr int kLeftColor = 12;
 inline constexpr int kRightColor = 9;
-inline constexpr int kGreen = 2;
 // The "486" setting: every amount a move uses gives a different number of ticks.
 inline constexpr float kKoPause = 50000;
 inline constexpr float kKoStep = 10000;
@@ -27,40 +26,16 @@ inline constexpr long kStep = 10000;
 inline constexpr long kHalfStep = 5000;
 inline constexpr long kDefaultStep = 8333;  // koStep / 1.2
 
-inline void Put(Console& con, int row, int column, std::string_view cp437, int color) {
-  SetColor(con, color);
-  SetCursor(con, row, column);
-  PrintText(con, cp437);
-}
-
-inline void DrawGround(Console& con) {
-  SetColor(con, kGreen);
-  SetCursor(con, 15, 1);
-  PrintLine(con, RepeatCode("░"_cp, 80));
-  PrintLine(con, RepeatCode("▒"_cp, 80));
-  for (int row = 17; row <= 20; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-}
-
 // The left fighter is knocked out by the right fighter's hit.
 inline void RightWinnerScreen(TestConsole& t) {
-  DrawGround(t.con);
-  DrawLeftStandingPose(t.con, kLeftColor);
-  DrawRightStandingPose(t.con, kRightColor);
-  DrawRightAttackPose(t.con, kRightColor);
-  Put(t.con, 23, 1, "LIFE"_cp, kLeftColor);
-  Put(t.con, 23, 5, " DEAD"_cp, kGreen);
+  DrawScreenAfterWinningHit(t.con, Winner::kRight, kLeftColor, kRightColor, DeadLabel::kWith);
   SetColor(t.con, 7);
   t.ClearEvents();
 }
 
 // The right fighter is knocked out by the left fighter's hit.
 inline void LeftWinnerScreen(TestConsole& t) {
-  DrawGround(t.con);
-  DrawRightStandingPose(t.con, kRightColor);
-  DrawLeftStandingPose(t.con, kLeftColor);
-  DrawLeftAttackPose(t.con, kLeftColor);
-  Put(t.con, 23, 40, "LIFE"_cp, kRightColor);
-  Put(t.con, 23, 45, "DEAD"_cp, kGreen);
+  DrawScreenAfterWinningHit(t.con, Winner::kLeft, kLeftColor, kRightColor, DeadLabel::kWith);
   SetColor(t.con, 7);
   t.ClearEvents();
 }
@@ -114,6 +89,29 @@ inline void ExpectSky(const TextScreen& screen, const TextScreen& before,
           << "row " << row << " column " << column;
     }
   }
+}
+
+// The marks of both lists, `a`'s first.
+inline std::vector<Mark> Joined(std::vector<Mark> a, const std::vector<Mark>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The loser standing as the winning hit left it: on the left in the right-winner
+// pass, on the right in the left-winner pass.
+inline const std::vector<Mark> kLeftLoser = {
+    {12, 30, "☺╟", kLeftColor}, {13, 29, "-|┘", kLeftColor}, {14, 29, "/ \\", kLeftColor}};
+inline const std::vector<Mark> kRightLoser = {
+    {12, 49, "╢☺", kRightColor}, {13, 49, "└|-", kRightColor}, {14, 49, "/ \\", kRightColor}};
+
+using Move = void (*)(Console&, int, int, float, float);
+
+// Plays `move` from the screen `setUp` draws; returns that screen.
+inline TextScreen PlayMove(TestConsole& t, void (*setUp)(TestConsole&), Move move) {
+  setUp(t);
+  const TextScreen start = t.con.screen;
+  move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+  return start;
 }
 
 // `count` copies of one wait, for wait lists.

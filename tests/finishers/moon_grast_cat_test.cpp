@@ -11,8 +11,6 @@
 namespace {
 using namespace knockout_screen;
 
-using Move = void (*)(Console&, int, int, float, float);
-
 struct Case {
   std::string name;
   void (*setUp)(TestConsole&);
@@ -55,9 +53,7 @@ TEST(MoonGrastCat, EndsWithTheCatBesideTheLoserAndTheLoserWondering) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    const TextScreen before = t.con.screen;
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    const TextScreen before = PlayMove(t, c.setUp, c.move);
     ExpectSky(t.con.screen, before, c.end);
   }
 }
@@ -66,8 +62,7 @@ TEST(MoonGrastCat, WalksUpFirstThenTurnsIntoTheCatThenTheLoserSpeaks) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    PlayMove(t, c.setUp, c.move);
 
     std::vector<long> waits;
     AppendWaits(waits, c.walkBeats, kDefaultStep);  // the walk-up

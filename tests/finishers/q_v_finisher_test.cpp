@@ -19,30 +19,21 @@ struct Frame {
 struct Case {
   std::string name;
   void (*setUp)(TestConsole&);
-  void (*move)(Console&, int, int, float, float);
+  Move move;
   int winner;
   int walkBeats;              // of the loser's own side's default finisher
   std::vector<Frame> frames;  // rows 11-14, columns 24-58
   std::vector<Mark> end;
 };
 
-std::vector<Mark> Joined(std::vector<Mark> a, const std::vector<Mark>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Right-winner pass: Q V on the right, the loser on the left.
 const int W_R = kRightColor, L_R = kLeftColor;
-const std::vector<Mark> kLeftLoser = {
-    {12, 30, "☺╟", L_R}, {13, 29, "-|┘", L_R}, {14, 29, "/ \\", L_R}};
 const std::vector<Mark> kRightGroup = {{12, 42, "☺   ☺   ☺   ☺", W_R},
                                        {13, 41, "-∞- -∞- -|- -∞-", W_R},
                                        {14, 41, "/ \\ / \\ / \\ / \\", W_R}};
 
 // Left-winner pass: Q V on the left, the loser on the right.
 const int W_L = kLeftColor, L_L = kRightColor;
-const std::vector<Mark> kRightLoser = {
-    {12, 49, "╢☺", L_L}, {13, 49, "└|-", L_L}, {14, 49, "/ \\", L_L}};
 const std::vector<Mark> kLeftGroup = {{12, 26, "☺   ☺   ☺   ☺", W_L},
                                       {13, 25, "-∞- -|- -∞- -∞-", W_L},
                                       {14, 25, "/ \\ / \\ / \\ / \\", W_L}};
@@ -105,9 +96,7 @@ TEST(QVFinisher, EndsWithTheLoserAloneWonderingWhereTheyWent) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    const TextScreen before = t.con.screen;
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    const TextScreen before = PlayMove(t, c.setUp, c.move);
     ExpectSky(t.con.screen, before, c.end);
   }
 }
@@ -116,8 +105,7 @@ TEST(QVFinisher, TheGroupGrowsAroundQVsSpotAndVanishes) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    PlayMove(t, c.setUp, c.move);
     const std::vector<TextScreen> frames = t.FramesBeforeWaits();
     ASSERT_EQ(frames.size(), 5u + c.walkBeats + 1u);
     for (const Frame& f : c.frames) {
@@ -141,8 +129,7 @@ TEST(QVFinisher, TheLosersWalkUpIsPacedLikeAnyWinnersAndTheLastLineHeld) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
-    c.setUp(t);
-    c.move(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
+    PlayMove(t, c.setUp, c.move);
     std::vector<long> waits = {kStep, kStep, kPause, kPause, kPause};
     AppendWaits(waits, c.walkBeats, kDefaultStep);
     waits.push_back(kPause);

@@ -9,7 +9,7 @@
 #include "console/cp437.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-#include "match/fighter_poses.h"
+#include "support/match_screens.h"
 #include "support/test_console.h"
 
 namespace {
@@ -25,36 +25,10 @@ constexpr long kDoubleStep = 60;
 // 30 / 1.2 in single precision lies just below 25.
 constexpr long kSwing = 24;
 
-enum class Winner { kRight, kLeft };
-
-void Put(Console& con, int row, int column, std::string_view text) {
-  SetCursor(con, row, column);
-  PrintText(con, text);
-}
-
-// The match screen as a winning hit and the knockout leave it for the finisher:
-// the winner in its attack pose, the loser standing, "LIFE DEAD" on the loser's
-// life bar, the ground below. The colour left current is the label's green.
+// The match screen as a winning hit and the knockout leave it for the finisher;
+// the colour left current is the label's green.
 void DrawStartScreen(Console& con, Winner winner) {
-  SetColor(con, 2);
-  Put(con, 15, 1, RepeatCode("░"_cp, 80));
-  Put(con, 16, 1, RepeatCode("▒"_cp, 80));
-  for (int row = 17; row <= 20; ++row) Put(con, row, 1, RepeatCode("▓"_cp, 80));
-  DrawLeftStandingPose(con, kLeftColor);
-  DrawRightStandingPose(con, kRightColor);
-  if (winner == Winner::kRight) {
-    DrawRightAttackPose(con, kRightColor);
-    SetColor(con, kLeftColor);
-    Put(con, 23, 1, "LIFE"_cp);
-    SetColor(con, 2);
-    Put(con, 23, 5, " DEAD"_cp);
-  } else {
-    DrawLeftAttackPose(con, kLeftColor);
-    SetColor(con, kRightColor);
-    Put(con, 23, 40, "LIFE"_cp);
-    SetColor(con, 2);
-    Put(con, 23, 45, "DEAD"_cp);
-  }
+  DrawScreenAfterWinningHit(con, winner, kLeftColor, kRightColor, DeadLabel::kWith);
 }
 
 // The part of the screen the finishers draw on: rows 10-14, columns 25-54.

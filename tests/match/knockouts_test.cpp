@@ -12,6 +12,7 @@
 #include "console/cp437.h"
 #include "console/delay.h"
 #include "finishers/finisher_dispatch.h"
+#include "support/match_screens.h"
 #include "support/test_console.h"
 
 namespace {
@@ -22,36 +23,20 @@ constexpr float kKoPause = 333;  // the last words stay 333 x 1.5 = 499.5, so 49
 constexpr float kKoStep = 101;
 constexpr long kQuoteTicks = 499;
 
-void Put(TestConsole& t, int row, int column, std::string_view cp437, int color) {
-  SetColor(t.con, color);
-  SetCursor(t.con, row, column);
-  PrintText(t.con, cp437);
-}
-
 // The match screen as the right fighter's winning hit leaves it: the left
 // fighter standing with a life of -1 on its bar, the right one in its attack pose.
 void RightJustHit(TestConsole& t) {
-  Put(t, 12, 30, "☺╟"_cp, kLeftColor);
-  Put(t, 13, 29, "-|┘"_cp, kLeftColor);
-  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
-  Put(t, 12, 50, "☺"_cp, kRightColor);
-  Put(t, 13, 48, "╤-|-"_cp, kRightColor);
-  Put(t, 14, 49, "/ \\"_cp, kRightColor);
-  Put(t, 23, 1, "LIF▌"_cp, kLeftColor);
-  Put(t, 23, 40, "LIFE█████"_cp, kRightColor);
+  DrawScreenAfterWinningHit(t.con, Winner::kRight, kLeftColor, kRightColor, DeadLabel::kWithout);
+  WriteAt(t.con, 23, 1, "LIF▌"_cp, kLeftColor);
+  WriteAt(t.con, 23, 40, "LIFE█████"_cp, kRightColor);
   SetColor(t.con, 7);
 }
 
 // The same after the left fighter's winning hit, the right fighter's life at 0.
 void LeftJustHit(TestConsole& t) {
-  Put(t, 12, 30, "☺"_cp, kLeftColor);
-  Put(t, 13, 29, "-|─╤"_cp, kLeftColor);
-  Put(t, 14, 29, "/ \\"_cp, kLeftColor);
-  Put(t, 12, 49, "╢☺"_cp, kRightColor);
-  Put(t, 13, 49, "└|-"_cp, kRightColor);
-  Put(t, 14, 49, "/ \\"_cp, kRightColor);
-  Put(t, 23, 1, "LIFE███████"_cp, kLeftColor);
-  Put(t, 23, 40, "LIFE"_cp, kRightColor);
+  DrawScreenAfterWinningHit(t.con, Winner::kLeft, kLeftColor, kRightColor, DeadLabel::kWithout);
+  WriteAt(t.con, 23, 1, "LIFE███████"_cp, kLeftColor);
+  WriteAt(t.con, 23, 40, "LIFE"_cp, kRightColor);
   SetColor(t.con, 7);
 }
 
@@ -73,13 +58,7 @@ struct Side {
   int LabelColumn() const { return leftLost ? 1 : 40; }
   int LoserWindow() const { return leftLost ? 21 : 41; }  // 20 columns around the loser
   void WriteLabel(TestConsole& t) const {
-    if (leftLost) {
-      Put(t, 23, 1, "LIFE"_cp, kLeftColor);
-      Put(t, 23, 5, " DEAD"_cp, 2);
-    } else {
-      Put(t, 23, 40, "LIFE"_cp, kRightColor);
-      Put(t, 23, 45, "DEAD"_cp, 2);
-    }
+    DrawDeadLabel(t.con, leftLost ? Winner::kRight : Winner::kLeft, kLeftColor, kRightColor);
   }
 };
 const Side kLeftLoses{"the left fighter is knocked out", true};

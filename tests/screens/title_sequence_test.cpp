@@ -7,10 +7,10 @@
 #include <array>
 #include <chrono>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/expected_screen.h"
 #include "support/test_console.h"
 
 namespace {
@@ -75,45 +75,6 @@ const std::vector<Write> kMark = {
     {19, 29, "░▒▓▒░"},
     {20, 30, "░▒░"},
 };
-
-// What the screen should hold: a code and a colour per cell (the colour of a
-// blank is not compared: it shows nothing).
-struct ExpectedScreen {
-  std::array<std::string, 25> codes;
-  std::array<std::array<int, 80>, 25> colors{};
-  ExpectedScreen() { codes.fill(std::string(80, ' ')); }
-  void Write(int row, int column, const std::string& utf8, int color) {
-    const std::optional<std::string> converted = Utf8ToCp437(utf8);
-    if (!converted) throw std::invalid_argument("expected text outside code page 437: " + utf8);
-    const std::string& text = *converted;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      codes[row - 1][column - 1 + i] = text[i];
-      colors[row - 1][column - 1 + i] = color;
-    }
-  }
-};
-
-testing::AssertionResult SameCells(const TextScreen& actual, const ExpectedScreen& expected) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const char code = expected.codes[row - 1][column - 1];
-      const Cell& cell = actual.At(row, column);
-      if (static_cast<char>(cell.code) != code) {
-        return testing::AssertionFailure()
-               << "(" << row << ", " << column << ") holds \""
-               << Cp437ToUtf8(std::string(1, static_cast<char>(cell.code))) << "\", expected \""
-               << Cp437ToUtf8(std::string(1, code)) << "\"; row is \"" << RowText(actual, row)
-               << "\"";
-      }
-      if (code != ' ' && cell.color != expected.colors[row - 1][column - 1]) {
-        return testing::AssertionFailure()
-               << "(" << row << ", " << column << ") has colour " << int{cell.color}
-               << ", expected " << expected.colors[row - 1][column - 1];
-      }
-    }
-  }
-  return testing::AssertionSuccess();
-}
 
 // The screen after beat `beat` (1-5) of a pass drawn in `color`: glyphs 1 to
 // `beat` of the banner, and on beat 5 the mark over them.
