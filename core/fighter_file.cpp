@@ -54,6 +54,7 @@ class RecordReader {
     record.name = name->text;
     recordName_ = record.name;
     recordLine_ = name->line;
+    RefuseMissingGlyph(*name, kName);
     const bool loading = record.name == wantedName;
 
     record.life = Number(kLife);
@@ -96,7 +97,17 @@ class RecordReader {
                          std::to_string(recordLine_) + ": its " + kItemNames[position] + " (item " +
                          std::to_string(position + 1) + " of 9) is missing");
     }
+    RefuseMissingGlyph(*item, position);
     return *item;
+  }
+
+  // A character the game has no glyph for would show as something else; the
+  // editor that wrote it is told which one and where.
+  void RefuseMissingGlyph(const DataItem& item, ItemPosition position) const {
+    if (item.missingGlyph.empty()) return;
+    throw Refused(item, position,
+                  "\"" + item.missingGlyph +
+                      "\" is not a code page 437 character, so the game cannot show it");
   }
 
   // A number item. A text where a number belongs would shift every item after

@@ -22,15 +22,37 @@ bool HasNonAscii(std::string_view bytes) {
   }
   return false;
 }
+
+struct Utf8Scan {
+  bool valid = true;
+  // A glyph code page 437 has, written in three or four bytes (such as "▓").
+  // Code page 437 text almost never reads as one ("Γûô" is "▓"), so a file that
+  // holds one is UTF-8 even where another of its characters is not in the set.
+  bool wideCp437Glyph = false;
+};
+
+Utf8Scan ScanUtf8(std::string_view bytes) {
+  Utf8Scan scan;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const std::optional<char32_t> ch = DecodeUtf8Char(bytes, pos);
+    if (!ch) {
+      scan.valid = false;
+      return scan;
+    }
+    if (pos - start >= 3 && UnicodeToCp437(*ch) >= 0) scan.wideCp437Glyph = true;
+  }
+  return scan;
+}
 }  // namespace
 
 DataItemReader::DataItemReader(std::string_view bytes) {
   // A file saved by Windows Notepad starts with a byte order mark; it is no
   // part of the first record.
-  if (bytes.starts_with(kUtf8ByteOrderMark) &&
-      Utf8ToCp437(bytes.substr(kUtf8ByteOrderMark.size()))) {
-    bytes.remove_prefix(kUtf8ByteOrderMark.size());
-  }
+  const bool byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark) &&
+                             ScanUtf8(bytes.substr(kUtf8ByteOrderMark.size())).valid;
+  if (byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
   // DOS editors end a file with Ctrl+Z after its last line. Only that one is
   // dropped: inside the file the same code is the arrow glyph.
   if (!bytes.empty() && bytes.back() == kDosEndOfFile &&
@@ -38,7 +60,12 @@ DataItemReader::DataItemReader(std::string_view bytes) {
     bytes.remove_suffix(1);
   }
   bytes_ = std::string(bytes);
-  utf8_ = HasNonAscii(bytes_) && Utf8ToCp437(bytes_).has_value();
+  const Utf8Scan scan = ScanUtf8(bytes_);
+  // A UTF-8 file with one character code page 437 lacks (a typographic
+  // apostrophe, a euro sign) is still UTF-8: read byte for byte, every glyph in
+  // it would turn into three others. That character is refused where it stands.
+  utf8_ = HasNonAscii(bytes_) && scan.valid &&
+          (byteOrderMark || scan.wideCp437Glyph || Utf8ToCp437(bytes_).has_value());
 }
 
 bool DataItemReader::AtLineEnd() const {
@@ -56,11 +83,23 @@ void DataItemReader::SkipBlanks() {
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
 }
 
-std::string DataItemReader::Decoded(std::string_view raw) const {
+std::string DataItemReader::Decoded(std::string_view raw, DataItem& item) const {
+  if (!utf8_) return std::string(raw);
   // Items end at ASCII commas, quotes and line ends, which never occur inside a
   // UTF-8 character, so every item of a valid file is valid on its own.
-  if (utf8_) return Utf8ToCp437(raw).value_or(std::string(raw));
-  return std::string(raw);
+  std::string codes;
+  std::size_t pos = 0;
+  while (pos < raw.size()) {
+    const std::size_t start = pos;
+    const int code = UnicodeToCp437(DecodeUtf8Char(raw, pos).value());
+    if (code >= 0) {
+      codes += static_cast<char>(code);
+      continue;
+    }
+    if (item.missingGlyph.empty()) item.missingGlyph = std::string(raw.substr(start, pos - start));
+    codes += '?';
+  }
+  return codes;
 }
 
 std::optional<DataItem> DataItemReader::Next() {
@@ -86,7 +125,7 @@ std::optional<DataItem> DataItemReader::Next() {
     // A quoted text cannot hold a line end: a missing closing quote ends the
     // text at the end of its line rather than swallowing the records below.
     while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !AtLineEnd()) ++pos_;
-    item.text = Decoded(std::string_view(bytes_).substr(start, pos_ - start));
+    item.text = Decoded(std::string_view(bytes_).substr(start, pos_ - start), item);
     if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
     // Anything between the closing quote and the separator is no part of the item.
     while (!atSeparator()) ++pos_;
@@ -98,7 +137,7 @@ std::optional<DataItem> DataItemReader::Next() {
     // an editor, and a name with a stray blank behind it would never be found.
     // A text that must end in a blank is written in quotes.
     while (end > start && IsBlank(bytes_[end - 1])) --end;
-    item.text = Decoded(std::string_view(bytes_).substr(start, end - start));
+    item.text = Decoded(std::string_view(bytes_).substr(start, end - start), item);
   }
   if (pos_ < bytes_.size() && bytes_[pos_] == ',') ++pos_;
   return item;

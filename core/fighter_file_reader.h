@@ -11,6 +11,9 @@ struct DataItem {
   // the item as written, without the blanks around it.
   std::string text;
   bool quoted = false;
+  // In a UTF-8 file, the first character of the item that code page 437 has no
+  // glyph for, as written (it stands as "?" in the text); empty otherwise.
+  std::string missingGlyph;
   int line = 0;   // the line the item begins on, counted from 1
   int place = 0;  // which item of that line it is, counted from 1
 };
@@ -18,9 +21,10 @@ struct DataItem {
 class DataItemReader {
  public:
   // The file's bytes as read. They are code page 437, unless the whole file is
-  // valid UTF-8 holding only characters code page 437 has and at least one that
-  // is not ASCII: then it was written with a modern editor and is decoded to the
-  // same codes.
+  // valid UTF-8 with a character that is not ASCII, and it holds only characters
+  // code page 437 has, or it plainly comes from a modern editor (it starts with a
+  // byte order mark, or holds a glyph such as "▓" in its three-byte UTF-8 form):
+  // then it is decoded to the same codes.
   explicit DataItemReader(std::string_view bytes);
 
   // The next item, or nothing when only blanks and line ends are left.
@@ -30,7 +34,7 @@ class DataItemReader {
   bool AtLineEnd() const;
   void SkipLineEnd();
   void SkipBlanks();
-  std::string Decoded(std::string_view raw) const;
+  std::string Decoded(std::string_view raw, DataItem& item) const;
 
   std::string bytes_;
   bool utf8_ = false;

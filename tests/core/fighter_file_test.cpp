@@ -110,6 +110,11 @@ TEST(FighterFile, ReadsEveryKindOfItemInAnyLayout) {
       {"line_end_glyphs_utf8.dat", {"Next", 41, 11, 6, {"a", "b", "c"}, 3, "abcd"}},
       // Valid UTF-8 with a character code page 437 lacks is taken byte for byte.
       {"not_cp437_utf8.dat", {"\xE2\x82\xACuro", 40, 10, 5, {"a", "b", "c"}, 2, "abcd"}},
+      // A UTF-8 file with glyphs stays UTF-8 when a later record holds a
+      // character code page 437 lacks: the glyphs before it are not misread.
+      {"stray_glyph_utf8.dat", {"Before", 40, 10, 5, {"a", "b", "c"}, 2, std::string("░▒▓█"_cp)}},
+      // So does a file with a byte order mark: its first record is found.
+      {"stray_glyph_utf8_bom.dat", {"Random", 0, 0, 0, {"?", "??", "???"}, 7, "????"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + ": " + c.expected.name);
@@ -179,6 +184,19 @@ TEST(FighterFile, StopsWithWhatWentWrongAndWhere) {
       {"bad_colour_huge.dat", "Huge",
        Fixture("bad_colour_huge.dat") +
            " line 1, item 8 (colour of \"Huge\"): 99999999999 is too large for a colour"},
+      // In a UTF-8 file, a character the game cannot show is named where it stands.
+      {"stray_glyph_utf8.dat", "Zed",
+       Fixture("stray_glyph_utf8.dat") +
+           " line 3, item 5 (first quote of \"Zed\"): \"’\" is not a code page 437 character, "
+           "so the game cannot show it"},
+      {"stray_glyph_utf8.dat", "After",
+       Fixture("stray_glyph_utf8.dat") +
+           " line 3, item 5 (first quote of \"Zed\"): \"’\" is not a code page 437 character, "
+           "so the game cannot show it"},
+      {"stray_glyph_utf8_bom.dat", "€uro",
+       Fixture("stray_glyph_utf8_bom.dat") +
+           " line 2, item 1 (name of \"?uro\"): \"€\" is not a code page 437 character, so the "
+           "game cannot show it"},
       // A record cut short by the end of the file.
       {"cut_short.dat", "Cut",
        "Input past end of file: " + Fixture("cut_short.dat") +
