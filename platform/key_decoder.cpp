@@ -269,6 +269,10 @@ std::optional<KeyCode> KeyDecoder::TakeKey() {
   return key;
 }
 
+void KeyDecoder::Keep(KeyCode key) {
+  if (keys_.size() < kMostWaitingKeys) keys_.push_back(std::move(key));
+}
+
 void KeyDecoder::Decode(bool settle) {
   std::string_view rest(pending_);
   while (!rest.empty()) {
@@ -286,12 +290,12 @@ void KeyDecoder::Decode(bool settle) {
     if (step.scan == Scan::kNeedMore) {
       if (!settle) break;
       // Nothing followed: a lone Esc is the Esc key, and Esc O is Alt+O.
-      if (rest == "\x1b") keys_.push_back(kKeyEsc);
-      if (rest == "\x1bO") keys_.push_back(*AltKey('O'));
+      if (rest == "\x1b") Keep(kKeyEsc);
+      if (rest == "\x1bO") Keep(*AltKey('O'));
       rest = {};
       break;
     }
-    if (step.scan == Scan::kKey) keys_.push_back(step.key);
+    if (step.scan == Scan::kKey) Keep(step.key);
     if (step.scan == Scan::kPasteStart) inPaste_ = true;
     rest.remove_prefix(step.length);
   }

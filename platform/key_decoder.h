@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ class KeyDecoder {
   static constexpr Nanos kEscWait = std::chrono::milliseconds(25);
   // A bracketed paste whose end mark never comes is over after this much quiet.
   static constexpr Nanos kPasteWait = std::chrono::milliseconds(500);
+  // Keys typed ahead wait up to this many, far more than a player types during
+  // the longest match. Keys beyond it (a long paste) are not kept, as a full
+  // keyboard buffer refuses them, so that input cannot grow the game's memory
+  // without bound; the keys already waiting keep their order.
+  static constexpr std::size_t kMostWaitingKeys = 4096;
 
   // Bytes read from the terminal at `arrival` on the monotonic clock. A
   // half-read sequence from earlier is settled first when these bytes came too
@@ -36,6 +42,7 @@ class KeyDecoder {
 
  private:
   void Decode(bool settle);
+  void Keep(KeyCode key);
 
   std::string pending_;  // bytes not yet decoded: at most one half-read key
   Nanos lastArrival_{0};

@@ -27,7 +27,7 @@ for setting in "" "LANG=C.UTF-8" "TERM=vt100"; do
   status="$(wait_for_exit)"
   [ "$status" = 0 ] || fail "Esc on the selection screen ended the game with status $status (${setting:-no locale})"
   expect_terminal_restored
-  [ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line (${setting:-no locale})"
+  wait_for_row 1 "$closing" "the closing line (${setting:-no locale})" 10
   [ "$(screen | grep -cF -- "$closing")" = 1 ] || fail "the closing line is not there exactly once"
 done
 
@@ -55,7 +55,7 @@ wait_for_text "Name:Random"
 screen_lacks "Special debugging" || fail "Esc did not leave the help screen"
 tm send-keys -t e2e Escape
 [ "$(wait_for_exit)" = 0 ] || fail "Esc after the help screen did not end the game"
-[ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line after the help screen"
+wait_for_row 1 "$closing" "the closing line after the help screen" 10
 
 # Keys typed while the game is busy wait their turn: Esc typed during the
 # title ends the game once the selection screen is up.
@@ -65,7 +65,7 @@ wait_for_text "Your computer speed is"
 tm send-keys -t e2e 2
 tm send-keys -t e2e Escape
 [ "$(wait_for_exit 120)" = 0 ] || fail "Esc typed during the title did not end the game"
-[ "$(row 1)" = "$closing" ] || fail "row 1 is not the closing line after an Esc typed ahead"
+wait_for_row 1 "$closing" "the closing line after an Esc typed ahead" 10
 
 # No data file: the stop message is shown once the terminal is back.
 start_game --data "$work/no-such.dat" --mute

@@ -58,6 +58,11 @@ wait_until() {
 screen_has() { grep -qF -- "$1" <<<"$(screen)"; }
 screen_lacks() { ! screen_has "$1"; }
 wait_for_text() { wait_until "\"$1\" on the screen" "${2:-30}" screen_has "$1"; }
+# A frame reaches the terminal a few rows at a time, so rows below the text a
+# test waited for may not be there yet: wait for each row a test reads.
+#   wait_for_row <n> <text> <what> [seconds]
+row_is() { [ "$(row "$1")" = "$2" ]; }
+wait_for_row() { wait_until "$3 (row $1)" "${4:-30}" row_is "$1" "$2"; }
 wait_for_file() { wait_until "$1" "${2:-30}" test -s "$1"; }
 
 # Starts the game in a fresh 80x25 pane, under a small script that records the

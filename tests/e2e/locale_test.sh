@@ -6,8 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # expect_unicode_speed_screen <what>
 expect_unicode_speed_screen() {
-  wait_for_text "Your computer speed is"
-  screen_has "║   Your computer speed is   ║░▓" || fail "$1: no box-drawing glyphs"
+  wait_for_text "║   Your computer speed is   ║░▓"
 }
 
 for setting in "LANG=C.UTF-8" "LANG=C" "LANG=POSIX" "LC_ALL=xx_YY.UTF-8" "LANG=en_US.UTF-8"; do
@@ -24,12 +23,12 @@ if localedef -i POSIX -f ISO-8859-1 "$work/locales/C.ISO-8859-1" >/dev/null 2>&1
   [ -d "$work/locales/C.ISO-8859-1" ]; then
   game_env=(LOCPATH="$work/locales" LANG=C.ISO-8859-1)
   start_game --data "$data" --mute
-  wait_for_text "Your computer speed is"
-  ! LC_ALL=C grep -q $'[\x80-\xff]' <<<"$(screen)" || fail "ISO-8859-1: bytes beyond ASCII on the screen"
   # The box sides in the terminal's line-drawing set (x), the text between them
   # in plain characters (shift in before it, shift out after it).
-  [[ "$(screen_colors | sed -n 11p)" == *"x"$'\x0f'"   Your computer speed is   "$'\x0e'"x"* ]] ||
-    fail "ISO-8859-1: the box is not drawn with lines: $(screen_colors | sed -n 11p | cat -v)"
+  box_in_lines() { [[ "$(screen_colors | sed -n 11p)" == *"x"$'\x0f'"   Your computer speed is   "$'\x0e'"x"* ]]; }
+  wait_until "ISO-8859-1: the box drawn with lines" 30 box_in_lines
+  wait_for_row 23 "$(printf 'a%.0s' $(seq 80))" "ISO-8859-1: the last row of shade in line drawing"
+  ! LC_ALL=C grep -q $'[\x80-\xff]' <<<"$(screen)" || fail "ISO-8859-1: bytes beyond ASCII on the screen"
   kill -s TERM "$(game_pid)"
   [ "$(wait_for_exit)" = 143 ] || fail "ISO-8859-1: the game did not stop"
   expect_terminal_restored

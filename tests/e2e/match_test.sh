@@ -28,36 +28,45 @@ tm send-keys -t e2e Enter
 wait_until "the names on row 21" 30 grep -q '^Old Oak Kid  *Gusk' <<<"$(row 21)"
 wait_for_text "$(printf '░%.0s' $(seq 80))"
 
-# Watch the match: every screen until the selection screen comes back.
-blocks() { local only=${1//[^█]/}; echo "${#only}"; }
+# Watch the match: every screen until the selection screen comes back. An
+# attack string is in flight for a fraction of a second, so the screen is read
+# as often as tmux answers, with no other program started in between.
 in_flight=no
-first_blocks="" fewest_blocks=""
-for _ in $(seq 4000); do
+first_blocks="" fewest_blocks="" last_bars=""
+give_up=$((SECONDS + 240))
+while [ "$SECONDS" -lt "$give_up" ]; do
   shot="$(screen)"
-  if grep -qF "Wins:" <<<"$shot"; then break; fi
-  lane="$(sed -n 13p <<<"$shot")"
-  lane="${lane:32:15}"  # columns 33-47, between the two fighters
+  [[ "$shot" == *"Wins:"* ]] && break
+  mapfile -t rows <<<"$shot"
+  lane="${rows[12]:-}"
+  lane="${lane:32:15}"  # row 13, columns 33-47, between the two fighters
   if [[ "$lane" == *[▓█∙♣]* ]]; then in_flight=yes; fi
-  bars="$(sed -n 23p <<<"$shot")"
-  if [[ "$bars" == LIFE* ]]; then
-    count="$(blocks "$bars")"
+  bars="${rows[22]:-}"
+  if [[ "$bars" == LIFE* && "$bars" != "$last_bars" ]]; then
+    last_bars="$bars"
+    only="${bars//[^█]/}"
+    count="${#only}"
     [ -n "$first_blocks" ] || first_blocks="$count"
     [ -n "$fewest_blocks" ] && [ "$fewest_blocks" -le "$count" ] || fewest_blocks="$count"
   fi
 done
-grep -qF "Wins:" <<<"$(screen)" || fail "the match did not end"
+screen_has "Wins:" || fail "the match did not end"
 [ "$in_flight" = yes ] || fail "no attack string was seen in flight on row 13"
 [ -n "$first_blocks" ] || fail "no life bar was seen on row 23"
 [ "$fewest_blocks" -lt "$first_blocks" ] ||
   fail "the life bars did not shrink: $first_blocks blocks at first, never fewer"
 
-# The win is counted on one side, and the loser's life is 0 or below.
-wins="$(row 3)"
-case "$wins" in
-  *"Wins: 1 "*"Wins: 0 "* | *"Wins: 0 "*"Wins: 1 "*) ;;
-  *) fail "no win was counted: $wins" ;;
-esac
-grep -qE 'Life:(-[0-9]+| 0) ' <<<"$(row 11)" || fail "no loser's life of 0 or below on the selection screen"
+# The win is counted on one side, and the loser's life is 0 or below (the
+# selection screen may still be arriving row by row).
+win_counted() {
+  case "$(row 3)" in
+    *"Wins: 1 "*"Wins: 0 "* | *"Wins: 0 "*"Wins: 1 "*) ;;
+    *) return 1 ;;
+  esac
+}
+wait_until "a win counted on row 3" 10 win_counted
+loser_down() { grep -qE 'Life:(-[0-9]+| 0) ' <<<"$(row 11)"; }
+wait_until "a loser's life of 0 or below on row 11" 10 loser_down
 
 tm send-keys -t e2e Escape
 [ "$(wait_for_exit)" = 0 ] || fail "Esc after the match did not end the game"

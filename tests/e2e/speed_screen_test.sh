@@ -9,13 +9,13 @@ check_speed_screen() {
   wait_for_text "Your computer speed is"
   local r
   for r in 1 2 9 15 23; do
-    [ "$(row $r)" = "$(shade 80)" ] || fail "row $r is not 80 blue shades"
+    wait_for_row $r "$(shade 80)" "80 blue shades"
   done
-  [ "$(row 10)" = "$(shade 25)╔════════════════════════════╗$(shade 25)" ] || fail "row 10: box top"
-  [ "$(row 11)" = "$(shade 25)║   Your computer speed is   ║░$(shade 24)" ] || fail "row 11: box text"
-  [ "$(row 12)" = "$(shade 25)║ 1) 286   2) 486   3) 32bis ║░$(shade 24)" ] || fail "row 12: box choices"
-  [ "$(row 13)" = "$(shade 25)╚════════════════════════════╝░$(shade 24)" ] || fail "row 13: box bottom"
-  [ "$(row 14)" = "$(shade 26)$(repeat "░" 30)$(shade 24)" ] || fail "row 14: shadow"
+  wait_for_row 10 "$(shade 25)╔════════════════════════════╗$(shade 25)" "the box top"
+  wait_for_row 11 "$(shade 25)║   Your computer speed is   ║░$(shade 24)" "the box text"
+  wait_for_row 12 "$(shade 25)║ 1) 286   2) 486   3) 32bis ║░$(shade 24)" "the box choices"
+  wait_for_row 13 "$(shade 25)╚════════════════════════════╝░$(shade 24)" "the box bottom"
+  wait_for_row 14 "$(shade 26)$(repeat "░" 30)$(shade 24)" "the shadow"
   [ -z "$(row 24)$(row 25)" ] || fail "rows 24 and 25 are not blank"
 
   # Colours: the shade blue, the box light cyan (bright cyan, or bold cyan on

@@ -27,9 +27,9 @@ wait_until "the normal screen while suspended" 10 normal_screen
 # Back again: the whole speed screen is redrawn.
 tm send-keys -t e2e "fg" Enter
 wait_for_text "Your computer speed is"
-[ "$(row 1)" = "$(repeat "▓" 80)" ] || fail "row 1 is not redrawn after fg"
-[ "$(row 12)" = "$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat "▓" 24)" ] ||
-  fail "row 12 is not redrawn after fg"
+wait_for_row 1 "$(repeat "▓" 80)" "the shade redrawn after fg"
+wait_for_row 12 "$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat "▓" 24)" \
+  "the box redrawn after fg"
 
 # Too small: a notice instead of a cut-off game.
 tm resize-window -t e2e -x 60 -y 20
@@ -39,10 +39,10 @@ screen_lacks "Your computer speed is" || fail "the game is drawn into a window t
 # Larger than needed: the 80x25 grid in the middle (10 columns and 2 rows of margin).
 tm resize-window -t e2e -x 100 -y 29
 wait_for_text "Your computer speed is"
+wait_for_row 3 "$(repeat " " 10)$(repeat "▓" 80)" "the grid's first row centred"
+wait_for_row 14 "$(repeat " " 10)$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat "▓" 24)" \
+  "the box centred"
 [ -z "$(row 1)$(row 2)" ] || fail "the rows above the grid are not blank"
-[ "$(row 3)" = "$(repeat " " 10)$(repeat "▓" 80)" ] || fail "the grid's first row is not centred"
-[ "$(row 14)" = "$(repeat " " 10)$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat "▓" 24)" ] ||
-  fail "the box is not centred"
 
 # Back to 80x25, and the game still answers: Ctrl+C ends it.
 tm resize-window -t e2e -x 80 -y 25

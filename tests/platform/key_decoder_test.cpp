@@ -242,4 +242,26 @@ TEST(KeyDecoder, ArrivalTimesDecideNotReadTimes) {
   EXPECT_EQ(decoder.TakeKey(), kKeyEnter);
 }
 
+// A long paste while the game is not reading (during a match) fills the
+// waiting keys up to their limit and no further, as the terminal reads it in
+// pieces; the first keys typed are the ones kept, in order, and once the game
+// has read them new keys are taken again.
+TEST(KeyDecoder, ALongPasteKeepsTheFirstKeysAndNoMore) {
+  KeyDecoder decoder;
+  std::string paste;
+  for (int i = 0; paste.size() < 1'000'000; ++i) paste += static_cast<char>('a' + i % 26);
+  for (std::size_t at = 0; at < paste.size(); at += 512) {
+    decoder.Feed(std::string_view(paste).substr(at, 512), milliseconds(1));
+  }
+  std::size_t taken = 0;
+  while (auto key = decoder.TakeKey()) {
+    ASSERT_EQ(*key, KeyCode(1, paste[taken])) << "key " << taken << " out of order";
+    ++taken;
+  }
+  EXPECT_EQ(taken, KeyDecoder::kMostWaitingKeys);
+
+  decoder.Feed("\x1b[A", milliseconds(2));
+  EXPECT_EQ(decoder.TakeKey(), kKeyUp) << "a key after the paste is read once there is room";
+}
+
 }  // namespace
