@@ -187,9 +187,10 @@ void Terminal::DrawSizeNotice() {
   const std::string lines[] = {
       "Brawlomatic needs a terminal of 80 x 25.",
       "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "Enlarge the window, or press Ctrl+C to quit.",
   };
   const int first = std::max(0, LINES / 2 - 1);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 3; ++i) {
     const int length = static_cast<int>(lines[i].size());
     const int column = std::max(0, (COLS - length) / 2);
     attrset(colors_ ? COLOR_PAIR(PairFor(7, sixteenColors_)) : A_NORMAL);

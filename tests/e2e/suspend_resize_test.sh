@@ -34,6 +34,7 @@ wait_for_row 12 "$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat
 # Too small: a notice instead of a cut-off game.
 tm resize-window -t e2e -x 60 -y 20
 wait_for_text "needs a terminal of 80 x 25"
+wait_for_text "press Ctrl+C to quit"
 screen_lacks "Your computer speed is" || fail "the game is drawn into a window too small for it"
 
 # Larger than needed: the 80x25 grid in the middle (10 columns and 2 rows of margin).
