@@ -2,17 +2,27 @@
 
 #include <chrono>
 
-void ClearScreen(Console& con) { con.screen.Clear(); }
-void SetCursor(Console& con, int row, int column) { con.screen.MoveCursor(row, column); }
-void SetColor(Console& con, int color) { con.screen.ChangeColor(color); }
-void PrintText(Console& con, std::string_view text) { con.screen.Write(text); }
+void ClearScreen(Console& con) {
+  con.screen.Clear();
+}
+void SetCursor(Console& con, int row, int column) {
+  con.screen.MoveCursor(row, column);
+}
+void SetColor(Console& con, int color) {
+  con.screen.ChangeColor(color);
+}
+void PrintText(Console& con, std::string_view text) {
+  con.screen.Write(text);
+}
 
 void PrintLine(Console& con, std::string_view text) {
   con.screen.Write(text);
   con.screen.EndLine();
 }
 
-void PrintNumberLine(Console& con, float value) { PrintLine(con, FormatNumber(value)); }
+void PrintNumberLine(Console& con, float value) {
+  PrintLine(con, FormatNumber(value));
+}
 
 namespace {
 // How long the keyboard may block when nothing is waiting: short enough that a
@@ -68,6 +78,10 @@ void PlayTones(Console& con, std::string_view tones) {
   }
 }
 
-float NextRandom(Console& con) { return con.random.Next(); }
+float NextRandom(Console& con) {
+  return con.random.Next();
+}
 
-void ReseedFromClock(Console& con) { con.random.Reseed(con.clock.SecondsSinceMidnight()); }
+void ReseedFromClock(Console& con) {
+  con.random.Reseed(con.clock.SecondsSinceMidnight());
+}

@@ -8,7 +8,9 @@ long DelayTicks(float n) {
   return static_cast<long>(std::floor(n));
 }
 
-void Delay(Console& con, float n) { PresentAndWait(con, kDelayTick * DelayTicks(n)); }
+void Delay(Console& con, float n) {
+  PresentAndWait(con, kDelayTick * DelayTicks(n));
+}
 
 DelaySettings SettingsForChoice(int choice) {
   switch (choice) {

@@ -16,7 +16,9 @@ void TextScreen::MoveCursor(int row, int column) {
   cursorColumn_ = column;
 }
 
-void TextScreen::ChangeColor(int color) { color_ = color; }
+void TextScreen::ChangeColor(int color) {
+  color_ = color;
+}
 
 void TextScreen::Write(std::string_view cp437) {
   for (const char code : cp437) {

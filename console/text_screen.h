@@ -59,4 +59,6 @@ class TextScreen {
 std::string FormatNumber(float value);
 
 // Colours 16 and above (and below 0) from the data file show as their low four bits.
-inline int ShownColor(int color) { return color & 15; }
+inline int ShownColor(int color) {
+  return color & 15;
+}

@@ -57,8 +57,8 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
   }
 
   if (left.life <= 0) {
-    KnockOutLeft(con, delays.koPause, delays.koStep, left.quote, left.color, right.color,
-                 left.life, right.life, right.name);
+    KnockOutLeft(con, delays.koPause, delays.koStep, left.quote, left.color, right.color, left.life,
+                 right.life, right.name);
   }
   if (right.life <= 0) {
     KnockOutRight(con, delays.koPause, delays.koStep, right.quote, left.color, right.color,

@@ -4,7 +4,6 @@
 #include "console/console.h"
 
 // The right fighter won; reads only rightColor and koStep, and leaves its colour current.
-void DefaultFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
-                          float koStep);
+void DefaultFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 // The left fighter won; reads only leftColor and koStep, and leaves its colour current.
 void DefaultFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);

@@ -11,8 +11,7 @@ void GuskFinisherRight(Console& con, int leftColor, int rightColor, float koPaus
 void GuskFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 void TangoAceFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                            float koStep);
-void TangoAceFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
-                          float koStep);
+void TangoAceFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 void MoonGrastFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                             float koStep);
 void MoonGrastFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
@@ -21,8 +20,7 @@ void KipFinisherRight(Console& con, int leftColor, int rightColor, float koPause
 void KipFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 // Tibbo has a move of its own only when it wins on the left.
 void TibboFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);
-void DimeGalFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
-                          float koStep);
+void DimeGalFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 void DimeGalFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 void QVFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep);
 void QVFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep);

@@ -46,13 +46,13 @@ TEST(RunMatch, EqualRollsLandNothingAndAHitToExactlyZeroEndsTheMatch) {
   TestConsole t;
   SelectionState state = MatchOf("Alpha", "Beta");
   state.leftScore = 1000;
-  t.draws = {0.0f, 0.0f,   // quotes
-             0.0f, 0.0f,   // arenas
-             0.5f, 0.5f,   // equal rolls: no hit
-             0.9f, 0.1f,   // the left hits: Beta 10 - 5 = 5
-             0.1f, 0.9f,   // the right hits: Alpha 10 - 10 = 0
+  t.draws = {0.0f,  0.0f,  // quotes
+             0.0f,  0.0f,  // arenas
+             0.5f,  0.5f,  // equal rolls: no hit
+             0.9f,  0.1f,  // the left hits: Beta 10 - 5 = 5
+             0.1f,  0.9f,  // the right hits: Alpha 10 - 10 = 0
              0.99f, 0.0f,  // generic knockout, sequence A
-             0.0f, 0.0f};
+             0.0f,  0.0f};
   t.strictDraws = true;
   RunMatch(t.con, kMatchFile, state);
 
@@ -104,10 +104,9 @@ TEST(RunMatch, SharedColoursChangeOnlyTheRightFighterForTheMatch) {
 TEST(RunMatch, BothLivesAtZeroOrBelowKnockOutBothAndTheGreaterLifeWins) {
   TestConsole t;
   SelectionState state = MatchOf("Gamma", "Delta");
-  t.draws = {0.0f, 0.0f, 0.0f, 0.0f,
-             0.99f, 0.0f,   // the left is knocked out: generic, sequence A
-             0.99f, 0.0f,   // then the right
-             0.0f, 0.0f};
+  t.draws = {0.0f,  0.0f, 0.0f, 0.0f, 0.99f, 0.0f,  // the left is knocked out: generic, sequence A
+             0.99f, 0.0f,                           // then the right
+             0.0f,  0.0f};
   t.strictDraws = true;
   RunMatch(t.con, kMatchFile, state);
   EXPECT_TRUE(t.draws.empty());
@@ -153,9 +152,15 @@ TestConsole& PlayGame(TestConsole& t, std::initializer_list<KeyCode> keys) {
   return t;
 }
 
-std::string LeftName(const TextScreen& screen) { return TextAt(screen, 10, 9, 15); }
-std::string RightName(const TextScreen& screen) { return TextAt(screen, 10, 63, 15); }
-std::string Padded(const std::string& name) { return name + std::string(15 - name.size(), ' '); }
+std::string LeftName(const TextScreen& screen) {
+  return TextAt(screen, 10, 9, 15);
+}
+std::string RightName(const TextScreen& screen) {
+  return TextAt(screen, 10, 63, 15);
+}
+std::string Padded(const std::string& name) {
+  return name + std::string(15 - name.size(), ' ');
+}
 
 // The left and right names shown at each poll of the selection loop.
 std::vector<std::pair<std::string, std::string>> NamesAtPolls(const TestConsole& t) {
@@ -177,10 +182,10 @@ TEST(SelectionLoop, CursorKeysStepTheRosterAndDebugAndSpaceLeaveTheIndex) {
   // The title's frames come before; the selection screen's polls follow one per key.
   ASSERT_GE(names.size(), 16u);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Random", "Random"},      {"Gusk", "Random"},        {"De-Superman", "Random"},
-      {"Old Oak Kid", "Random"}, {"Gusk", "Random"},        {"Tango Ace", "Random"},
-      {"Random", "Random"},      {"Random", "Gusk"},        {"Random", "Tango Ace"},
-      {"Random", "Random"},      {"Random", "Random"},      {"Random", "De-Superman"},
+      {"Random", "Random"},      {"Gusk", "Random"},   {"De-Superman", "Random"},
+      {"Old Oak Kid", "Random"}, {"Gusk", "Random"},   {"Tango Ace", "Random"},
+      {"Random", "Random"},      {"Random", "Gusk"},   {"Random", "Tango Ace"},
+      {"Random", "Random"},      {"Random", "Random"}, {"Random", "De-Superman"},
       {"Random", "Random"},
   };
   // Frames at polls, in order, deduplicated to one per change.
@@ -194,7 +199,8 @@ TEST(SelectionLoop, CursorKeysStepTheRosterAndDebugAndSpaceLeaveTheIndex) {
   // The "Random" -> "Random" steps (d then x, space at the end) change nothing visible.
   std::vector<std::pair<std::string, std::string>> expectedChanges;
   for (const auto& entry : padded) {
-    if (expectedChanges.empty() || expectedChanges.back() != entry) expectedChanges.push_back(entry);
+    if (expectedChanges.empty() || expectedChanges.back() != entry)
+      expectedChanges.push_back(entry);
   }
   EXPECT_EQ(changes, expectedChanges);
 }

@@ -12,8 +12,8 @@ TEST(RosterName, StepsAndWrapsThroughRandom) {
     float wrapped;
     const char* name;
   } cases[] = {
-      {2, 2, "Gusk"},  {25, 1, "Tango Ace"}, {0, 24, "Random"},
-      {24, 24, "Random"}, {23, 23, "Q V"},  {14, 14, "Kip Morse"},
+      {2, 2, "Gusk"},     {25, 1, "Tango Ace"}, {0, 24, "Random"},
+      {24, 24, "Random"}, {23, 23, "Q V"},      {14, 14, "Kip Morse"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -30,13 +30,32 @@ TEST(ResolveRandom, ReseedsThenPicksByTheWeightedRanges) {
     int x;
     const char* name;
   } cases[] = {
-      {0, "Tango Ace"},  {4, "Tango Ace"},  {5, "Gusk"},           {34, "Zed"},
-      {35, "Brack"},     {37, "Brack"},     {38, "Pally"},         {39, "Pally"},
-      {40, "Moon Grast"}, {49, "Kip"},      {50, "Hal Wendermoor"}, {59, "Tibbo"},
-      {60, "Kip Morse"}, {62, "Kip Morse"}, {63, "Pob"},           {64, "Pob"},
-      {65, "Orvin"},     {72, "Lulu"},      {73, "Rocco-Z"},       {74, "Rocco-Z"},
-      {75, "Wilbur Tennant"}, {84, "Dunmore"}, {85, "Dime Gal"},  {94, "Grumbo"},
-      {95, "Q V"},       {99, "Q V"},
+      {0, "Tango Ace"},
+      {4, "Tango Ace"},
+      {5, "Gusk"},
+      {34, "Zed"},
+      {35, "Brack"},
+      {37, "Brack"},
+      {38, "Pally"},
+      {39, "Pally"},
+      {40, "Moon Grast"},
+      {49, "Kip"},
+      {50, "Hal Wendermoor"},
+      {59, "Tibbo"},
+      {60, "Kip Morse"},
+      {62, "Kip Morse"},
+      {63, "Pob"},
+      {64, "Pob"},
+      {65, "Orvin"},
+      {72, "Lulu"},
+      {73, "Rocco-Z"},
+      {74, "Rocco-Z"},
+      {75, "Wilbur Tennant"},
+      {84, "Dunmore"},
+      {85, "Dime Gal"},
+      {94, "Grumbo"},
+      {95, "Q V"},
+      {99, "Q V"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

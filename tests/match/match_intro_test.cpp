@@ -112,23 +112,19 @@ TEST_P(ArenaChoice, EachDrawPicksItsBackdrop) {
 
 // The first draw picks the left backdrop and the second the right one; the
 // bounds of each choice are 29/30, 59/60 and (right only) 79/80.
-INSTANTIATE_TEST_SUITE_P(DrawBounds, ArenaChoice,
-                         testing::Values(ArenaCase{0, 0, &kGallery, &kPineTree},
-                                         ArenaCase{29, 29, &kGallery, &kPineTree},
-                                         ArenaCase{30, 30, &kNoBackdrop, &kNoBackdrop},
-                                         ArenaCase{59, 59, &kNoBackdrop, &kNoBackdrop},
-                                         ArenaCase{60, 60, &kLeafyTree, &kCastle},
-                                         ArenaCase{79, 79, &kLeafyTree, &kCastle},
-                                         ArenaCase{80, 80, &kLeafyTree, &kTowerBlock},
-                                         ArenaCase{99, 99, &kLeafyTree, &kTowerBlock},
-                                         ArenaCase{29, 80, &kGallery, &kTowerBlock},
-                                         ArenaCase{80, 29, &kLeafyTree, &kPineTree},
-                                         ArenaCase{45, 70, &kNoBackdrop, &kCastle},
-                                         ArenaCase{70, 45, &kLeafyTree, &kNoBackdrop}),
-                         [](const testing::TestParamInfo<ArenaCase>& info) {
-                           return "left" + std::to_string(info.param.g) + "_right" +
-                                  std::to_string(info.param.m);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DrawBounds, ArenaChoice,
+    testing::Values(
+        ArenaCase{0, 0, &kGallery, &kPineTree}, ArenaCase{29, 29, &kGallery, &kPineTree},
+        ArenaCase{30, 30, &kNoBackdrop, &kNoBackdrop},
+        ArenaCase{59, 59, &kNoBackdrop, &kNoBackdrop}, ArenaCase{60, 60, &kLeafyTree, &kCastle},
+        ArenaCase{79, 79, &kLeafyTree, &kCastle}, ArenaCase{80, 80, &kLeafyTree, &kTowerBlock},
+        ArenaCase{99, 99, &kLeafyTree, &kTowerBlock}, ArenaCase{29, 80, &kGallery, &kTowerBlock},
+        ArenaCase{80, 29, &kLeafyTree, &kPineTree}, ArenaCase{45, 70, &kNoBackdrop, &kCastle},
+        ArenaCase{70, 45, &kLeafyTree, &kNoBackdrop}),
+    [](const testing::TestParamInfo<ArenaCase>& info) {
+      return "left" + std::to_string(info.param.g) + "_right" + std::to_string(info.param.m);
+    });
 
 TEST(MatchIntro, ReseedsBeforeEachOfItsTwoDraws) {
   TestConsole t;

@@ -9,7 +9,9 @@ void TestConsole::DrawsPercent(std::initializer_list<int> values) {
   for (const int v : values) draws.push_back((static_cast<float>(v) + 0.5f) / 100.0f);
 }
 
-void TestConsole::Present(const TextScreen& screen) { events.push_back(FrameEvent{screen}); }
+void TestConsole::Present(const TextScreen& screen) {
+  events.push_back(FrameEvent{screen});
+}
 
 std::optional<KeyCode> TestConsole::TakeKey(Nanos) {
   if (keys.empty()) throw KeysRanOut();
@@ -33,7 +35,9 @@ void TestConsole::SleepUntil(Nanos deadline) {
   now = deadline;
 }
 
-void TestConsole::Play(const Note& note) { events.push_back(NoteEvent{note}); }
+void TestConsole::Play(const Note& note) {
+  events.push_back(NoteEvent{note});
+}
 
 float TestConsole::Next() {
   float value;
@@ -49,7 +53,9 @@ float TestConsole::Next() {
   return value;
 }
 
-void TestConsole::Reseed(double) { events.push_back(ReseedEvent{}); }
+void TestConsole::Reseed(double) {
+  events.push_back(ReseedEvent{});
+}
 
 std::vector<TextScreen> TestConsole::Frames() const {
   std::vector<TextScreen> frames;
@@ -101,6 +107,10 @@ std::string TextAt(const TextScreen& screen, int row, int column, int length) {
   return Cp437ToUtf8(screen.Codes(row, column, length));
 }
 
-std::string RowText(const TextScreen& screen, int row) { return TextAt(screen, row, 1, 80); }
+std::string RowText(const TextScreen& screen, int row) {
+  return TextAt(screen, row, 1, 80);
+}
 
-int ColorAt(const TextScreen& screen, int row, int column) { return screen.At(row, column).color; }
+int ColorAt(const TextScreen& screen, int row, int column) {
+  return screen.At(row, column).color;
+}
