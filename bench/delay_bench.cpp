@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "console/delay.h"
 #include "console/random_source.h"
+#include "console/speed_screen.h"
 #include "platform/steady_clock.h"
 
 namespace {

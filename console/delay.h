@@ -1,5 +1,5 @@
-// Pacing: Delay waits a whole number of ticks, and the speed screen sets the
-// six delay lengths once at start-up.
+// Pacing: Delay waits a whole number of ticks; the six delay lengths are set
+// once at start-up by the speed screen (console/speed_screen.h).
 #pragma once
 
 #include <chrono>
@@ -26,12 +26,3 @@ struct DelaySettings {
   float arenaStep = 0;
   friend bool operator==(const DelaySettings&, const DelaySettings&) = default;
 };
-
-// The settings of choice 1 ("286"), 2 ("486") or 3 ("32bis").
-DelaySettings SettingsForChoice(int choice);
-
-// The choice a key on the speed screen makes: "1", "2", "3", and 2 for any other key.
-int SpeedChoiceForKey(char key);
-
-// The speed screen: asks how fast the computer is and fills the settings.
-void ChooseSpeed(Console& con, DelaySettings& settings);

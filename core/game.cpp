@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/fighter_file.h"
+#include "console/speed_screen.h"
 #include "core/roster.h"
 #include "match/hit_animations.h"
 #include "match/knockouts.h"

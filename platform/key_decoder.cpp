@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/pc_scan_codes.h"
 
 namespace {
 
@@ -56,18 +57,10 @@ bool IsDigit(unsigned char b) {
 // Alt with a letter or digit, as the PC keyboard gives it: code 0 and the key's
 // scan code. Alt with anything else has no code and is dropped.
 std::optional<KeyCode> AltKey(unsigned char c) {
-  static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  static constexpr int kFirstScanCode[] = {16, 30, 44};
-  if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-  for (int row = 0; row < 3; ++row) {
-    const auto at = kRows[row].find(static_cast<char>(c));
-    if (at != std::string_view::npos) return Extended(kFirstScanCode[row] + static_cast<int>(at));
-  }
-  if (c >= '1' && c <= '9') return Extended(120 + (c - '1'));
-  if (c == '0') return Extended(129);
-  if (c == '-') return Extended(130);
-  if (c == '=') return Extended(131);
-  return std::nullopt;
+  if (c >= 0x80) return std::nullopt;
+  const auto scanCode = AltScanCode(static_cast<char>(c));
+  if (!scanCode) return std::nullopt;
+  return Extended(*scanCode);
 }
 
 KeyCode CursorKey(unsigned char final) {

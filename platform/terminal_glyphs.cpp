@@ -60,10 +60,3 @@ AsciiGlyph AsciiGlyphFor(std::uint8_t code) {
       return Plain(kGreekAndSigns[code - 224]);
   }
 }
-
-TerminalColor TerminalColorFor(int pcColor) {
-  // Curses numbers the colours red-green-blue from bit 0; the PC blue-green-red.
-  static constexpr int kCursesFromPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  const int color = pcColor & 15;
-  return {kCursesFromPc[color & 7], (color & 8) != 0};
-}

@@ -1,9 +1,11 @@
 // How the terminal shows a cell: the code page 437 glyph as Unicode, or on a
 // terminal that cannot take UTF-8 an ASCII look-alike (lines and shades from
-// the terminal's line-drawing set); and the PC text colours in curses' numbering.
+// the terminal's line-drawing set). The colours are in console/pc_palette.h.
 #pragma once
 
 #include <cstdint>
+
+#include "console/pc_palette.h"
 
 enum class GlyphSet { kUnicode, kAscii };
 
@@ -18,12 +20,3 @@ struct AsciiGlyph {
   bool lineDrawing = false;
 };
 AsciiGlyph AsciiGlyphFor(std::uint8_t code);
-
-// A PC text colour (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown,
-// 7 light grey, 8-15 their bright versions) as a curses colour (0-7, where 1 is
-// red and 4 blue) and whether it is the bright version.
-struct TerminalColor {
-  int base = 7;
-  bool bright = false;
-};
-TerminalColor TerminalColorFor(int pcColor);

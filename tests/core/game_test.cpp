@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/speed_screen.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
 #include "support/test_console.h"

@@ -1,5 +1,5 @@
-// How cells reach the terminal: the PC colours in curses' numbering, and the
-// look-alikes for a terminal that cannot take UTF-8.
+// How cells reach the terminal: the glyphs as Unicode, and the look-alikes
+// for a terminal that cannot take UTF-8.
 #include "platform/terminal_glyphs.h"
 
 #include <gtest/gtest.h>
@@ -7,27 +7,6 @@
 #include <string_view>
 
 namespace {
-
-// Curses' own numbers (curses.h): black 0, red 1, green 2, yellow 3, blue 4,
-// magenta 5, cyan 6, white 7.
-TEST(TerminalColor, PcColoursInCursesNumbers) {
-  struct ColorCase {
-    int pc;
-    int curses;
-    bool bright;
-  };
-  const ColorCase cases[] = {
-      {0, 0, false}, {1, 4, false},  {2, 2, false},  {3, 6, false}, {4, 1, false},
-      {5, 5, false}, {6, 3, false},  {7, 7, false},  {8, 0, true},  {9, 4, true},
-      {10, 2, true}, {11, 6, true},  {12, 1, true},  {13, 5, true}, {14, 3, true},
-      {15, 7, true}, {16, 0, false}, {17, 4, false}, {25, 4, true},
-  };
-  for (const ColorCase& c : cases) {
-    SCOPED_TRACE(c.pc);
-    EXPECT_EQ(TerminalColorFor(c.pc).base, c.curses);
-    EXPECT_EQ(TerminalColorFor(c.pc).bright, c.bright);
-  }
-}
 
 TEST(UnicodeGlyph, CodeZeroIsBlankAndTheRestFollowCodePage437) {
   EXPECT_EQ(UnicodeGlyph(0), U' ');
