@@ -65,6 +65,10 @@ void WaitSpan(Console& con, Nanos span) {
 }
 }  // namespace
 
+void ShowScreen(Console& con) {
+  con.display.Present(con.screen);
+}
+
 void PresentAndWait(Console& con, Nanos span) {
   con.display.Present(con.screen);
   WaitSpan(con, span);

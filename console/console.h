@@ -55,6 +55,9 @@ void PlayTones(Console& con, std::string_view tones);
 float NextRandom(Console& con);
 void ReseedFromClock(Console& con);
 
+// Shows the screen without waiting: for the last frame, which no wait follows.
+void ShowScreen(Console& con);
+
 // Shows the screen, then waits `span` counted from the end of the last wait
 // when the game has only drawn since then.
 void PresentAndWait(Console& con, Nanos span);

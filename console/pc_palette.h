@@ -26,9 +26,9 @@ inline constexpr Rgb kVgaPalette[kPcColors] = {
 };
 
 inline constexpr std::string_view kPcColorNames[kPcColors] = {
-    "black",      "blue",        "green",       "cyan",       "red",           "magenta",
-    "brown",      "light grey",  "dark grey",   "light blue", "light green",   "light cyan",
-    "light red",  "light magenta", "yellow",    "white",
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",    "white",
 };
 
 // A PC colour as a terminal's colour: the ANSI number (0-7, where 1 is red and

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "core/fighter.h"
+#include "stage/fighter.h"
 
 // A stop of the data file: the game cannot go on. The message is shown once the
 // terminal is restored, and the program ends with status 1.

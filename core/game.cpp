@@ -152,5 +152,5 @@ void RunGame(Console& con, const std::string& dataPath) {
   SetColor(con, 7);
   PrintLine(con, std::string_view(kClosingLine));
   // The closing line is the last frame: nothing waits after it to show it.
-  con.display.Present(con.screen);
+  ShowScreen(con);
 }

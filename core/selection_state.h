@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/delay.h"
-#include "core/fighter.h"
+#include "stage/fighter.h"
 
 struct SelectionState {
   float leftIndex = 1;

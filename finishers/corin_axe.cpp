@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "console/delay.h"
-#include "finishers/beat_writes.h"
+#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
 

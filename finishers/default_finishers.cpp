@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/delay.h"
-#include "finishers/beat_writes.h"
+#include "stage/beat_writes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Moon Grast's cat: the winner throws and walks up to the loser as every fighter
 // does, then turns into a cat beside it, and the loser wonders at the kitty.
 #include "console/delay.h"
-#include "finishers/beat_writes.h"
+#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
 

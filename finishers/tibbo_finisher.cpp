@@ -1,7 +1,7 @@
 // Tibbo's karate, when Tibbo wins on the left: after walking up to the loser it
 // turns side on, runs through its stances, kicks and strokes, then jumps and strikes.
 #include "console/delay.h"
-#include "finishers/beat_writes.h"
+#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
 

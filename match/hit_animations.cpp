@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/delay.h"
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/delay.h"
-#include "finishers/beat_writes.h"
+#include "stage/beat_writes.h"
 #include "finishers/finisher_dispatch.h"
 
 namespace {

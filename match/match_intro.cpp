@@ -5,7 +5,7 @@
 
 #include "console/delay.h"
 #include "match/arenas.h"
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 #include "match/score_display.h"
 
 namespace {

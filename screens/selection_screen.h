@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "core/fighter.h"
+#include "stage/fighter.h"
 
 void DrawSelectionScreen(Console& con, const Fighter& left, const Fighter& right, float leftWins,
                          float rightWins);

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The terminal's own numbers (ANSI, as curses.h has them): black 0, red 1, green 2, yellow 3, blue 4,
-// magenta 5, cyan 6, white 7.
+// The terminal's own numbers (ANSI, as curses.h has them): black 0, red 1, green 2, yellow 3, blue
+// 4, magenta 5, cyan 6, white 7.
 TEST(TerminalColor, PcColoursInCursesNumbers) {
   struct ColorCase {
     int pc;

@@ -10,7 +10,7 @@
 #include "console/cp437.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 #include "support/match_screens.h"
 #include "support/test_console.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/delay.h"
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 #include "support/test_console.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/match_screens.h"
 
 #include "console/cp437.h"
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 
 namespace {
 constexpr int kGreen = 2;

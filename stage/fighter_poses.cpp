@@ -1,4 +1,4 @@
-#include "match/fighter_poses.h"
+#include "stage/fighter_poses.h"
 
 void DrawLeftStandingPose(Console& con, int leftColor) {
   SetColor(con, leftColor);
