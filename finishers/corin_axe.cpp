@@ -1,50 +1,26 @@
 // Corin's axe: after the default finisher has walked Corin up to the loser, Corin
 // shouts, swings an axe of the letters A, X and E over its head and brings it down
 // on the loser's head, where it stays standing.
-#include <cstddef>
-
-#include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beats.h"
 
 namespace {
-
-// A beat waits koPause (the shout, the final blow) or koStep / 1.2 (the swing).
-enum class Wait { kPause, kSwing };
-
-// A beat's writes in order; the entries after its last write are left empty.
-struct Beat {
-  Wait wait;
-  Write writes[6];
-};
-
-template <std::size_t N>
-void PlayBeats(Console& con, const Beat (&beats)[N], float koPause, float koStep) {
-  for (const Beat& beat : beats) {
-    for (const Write& write : beat.writes) {
-      if (write.text.empty()) break;
-      SetCursor(con, write.row, write.column);
-      PrintText(con, write.text);
-    }
-    Delay(con, beat.wait == Wait::kPause ? koPause : koStep / 1.2f);
-  }
-}
 
 // Corin stands at columns 32-34, right of the loser: the axe shows up in its right
 // hand, goes over its head and comes down on the loser's head column, column 30.
 // clang-format off
 constexpr Beat kRightWinnerAxe[] = {
-    {Wait::kPause, {{11, 30, "Funkin' Golden Axe!"_cp}}},
-    {Wait::kSwing, {{11, 30, Blanks(19)}, {12, 33, "☺  A"_cp}, {13, 32, "-|-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
-    {Wait::kSwing, {{12, 32, "\\☺  A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
-    {Wait::kSwing, {{12, 32, " |  A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
-    {Wait::kSwing, {{12, 32, " ☺/ A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}},
-    {Wait::kSwing, {{12, 32, " ☺  A"_cp}, {13, 32, " |==X"_cp}, {14, 32, "/ \\ E"_cp}}},
-    {Wait::kSwing, {{10, 32, "  A  "_cp}, {11, 32, "   X "_cp}, {12, 32, " ☺/ E"_cp}, {13, 32, " |   "_cp}, {14, 32, "/ \\  "_cp}}},
-    {Wait::kSwing, {{10, 32, Blanks(5)}, {11, 32, "AXE  "_cp}, {12, 32, " ║   "_cp}, {13, 32, " |   "_cp}, {14, 32, "/ \\  "_cp}}},
-    {Wait::kSwing, {{10, 30, "  E    "_cp}, {11, 30, " X     "_cp}, {12, 30, "A \\☺   "_cp}, {13, 30, "   |   "_cp}, {14, 30, "  / \\  "_cp}}},
-    {Wait::kPause, {{10, 30, Blanks(7)}, {11, 30, Blanks(7)}, {12, 30, "E  ☺   "_cp}, {13, 30, "X==|   "_cp}, {14, 30, "A / \\  "_cp}}},
+    {{{11, 30, "Funkin' Golden Axe!"_cp}}, Wait::kPause},
+    {{{11, 30, Blanks(19)}, {12, 33, "☺  A"_cp}, {13, 32, "-|-=X"_cp}, {14, 32, "/ \\ E"_cp}}, Wait::kStep},
+    {{{12, 32, "\\☺  A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}, Wait::kStep},
+    {{{12, 32, " |  A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}, Wait::kStep},
+    {{{12, 32, " ☺/ A"_cp}, {13, 32, " |-=X"_cp}, {14, 32, "/ \\ E"_cp}}, Wait::kStep},
+    {{{12, 32, " ☺  A"_cp}, {13, 32, " |==X"_cp}, {14, 32, "/ \\ E"_cp}}, Wait::kStep},
+    {{{10, 32, "  A  "_cp}, {11, 32, "   X "_cp}, {12, 32, " ☺/ E"_cp}, {13, 32, " |   "_cp}, {14, 32, "/ \\  "_cp}}, Wait::kStep},
+    {{{10, 32, Blanks(5)}, {11, 32, "AXE  "_cp}, {12, 32, " ║   "_cp}, {13, 32, " |   "_cp}, {14, 32, "/ \\  "_cp}}, Wait::kStep},
+    {{{10, 30, "  E    "_cp}, {11, 30, " X     "_cp}, {12, 30, "A \\☺   "_cp}, {13, 30, "   |   "_cp}, {14, 30, "  / \\  "_cp}}, Wait::kStep},
+    {{{10, 30, Blanks(7)}, {11, 30, Blanks(7)}, {12, 30, "E  ☺   "_cp}, {13, 30, "X==|   "_cp}, {14, 30, "A / \\  "_cp}}, Wait::kPause},
 };
 // clang-format on
 
@@ -53,17 +29,17 @@ constexpr Beat kRightWinnerAxe[] = {
 // redraws the last step of the walk-up in Corin's colour.
 // clang-format off
 constexpr Beat kLeftWinnerAxe[] = {
-    {Wait::kSwing, {{12, 46, " ☺"_cp}, {13, 45, " -|-"_cp}, {14, 45, " / \\"_cp}}},
-    {Wait::kPause, {{11, 36, "Funkin' Golden Axe!"_cp}}},
-    {Wait::kSwing, {{11, 36, Blanks(19)}, {12, 44, "A  ☺"_cp}, {13, 44, "X=-|-"_cp}, {14, 44, "E / \\"_cp}}},
-    {Wait::kSwing, {{12, 44, "A  ☺/"_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}},
-    {Wait::kSwing, {{12, 44, "A  | "_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}},
-    {Wait::kSwing, {{12, 44, "A \\☺ "_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}},
-    {Wait::kSwing, {{12, 44, "A  ☺ "_cp}, {13, 44, "X==| "_cp}, {14, 44, "E / \\"_cp}}},
-    {Wait::kSwing, {{10, 44, "  A"_cp}, {11, 44, " X"_cp}, {12, 44, "E \\☺ "_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}},
-    {Wait::kSwing, {{10, 44, Blanks(3)}, {10, 44, "  EXA "_cp}, {11, 44, "   ║  "_cp}, {12, 44, "   ║  "_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}},
-    {Wait::kSwing, {{10, 44, Blanks(6)}, {10, 44, "   E"_cp}, {11, 44, "    X "_cp}, {12, 44, "   ☺/ A"_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}},
-    {Wait::kPause, {{10, 44, Blanks(4)}, {11, 44, Blanks(6)}, {12, 44, "   ☺  E "_cp}, {13, 44, "   |==X"_cp}, {14, 44, "  / \\ A"_cp}}},
+    {{{12, 46, " ☺"_cp}, {13, 45, " -|-"_cp}, {14, 45, " / \\"_cp}}, Wait::kStep},
+    {{{11, 36, "Funkin' Golden Axe!"_cp}}, Wait::kPause},
+    {{{11, 36, Blanks(19)}, {12, 44, "A  ☺"_cp}, {13, 44, "X=-|-"_cp}, {14, 44, "E / \\"_cp}}, Wait::kStep},
+    {{{12, 44, "A  ☺/"_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}, Wait::kStep},
+    {{{12, 44, "A  | "_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}, Wait::kStep},
+    {{{12, 44, "A \\☺ "_cp}, {13, 44, "X=-| "_cp}, {14, 44, "E / \\"_cp}}, Wait::kStep},
+    {{{12, 44, "A  ☺ "_cp}, {13, 44, "X==| "_cp}, {14, 44, "E / \\"_cp}}, Wait::kStep},
+    {{{10, 44, "  A"_cp}, {11, 44, " X"_cp}, {12, 44, "E \\☺ "_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}, Wait::kStep},
+    {{{10, 44, Blanks(3)}, {10, 44, "  EXA "_cp}, {11, 44, "   ║  "_cp}, {12, 44, "   ║  "_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}, Wait::kStep},
+    {{{10, 44, Blanks(6)}, {10, 44, "   E"_cp}, {11, 44, "    X "_cp}, {12, 44, "   ☺/ A"_cp}, {13, 44, "   | "_cp}, {14, 44, "  / \\"_cp}}, Wait::kStep},
+    {{{10, 44, Blanks(4)}, {11, 44, Blanks(6)}, {12, 44, "   ☺  E "_cp}, {13, 44, "   |==X"_cp}, {14, 44, "  / \\ A"_cp}}, Wait::kPause},
 };
 // clang-format on
 
@@ -72,11 +48,11 @@ constexpr Beat kLeftWinnerAxe[] = {
 void CorinFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
   DefaultFinisherRight(con, leftColor, rightColor, koPause, koStep);
   // No colour of its own: the axe comes out in the winner's colour the walk-up left current.
-  PlayBeats(con, kRightWinnerAxe, koPause, koStep);
+  PlayBeats(con, kRightWinnerAxe, FinisherPace(koPause, koStep));
 }
 
 void CorinFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
   DefaultFinisherLeft(con, leftColor, rightColor, koPause, koStep);
   SetColor(con, leftColor);
-  PlayBeats(con, kLeftWinnerAxe, koPause, koStep);
+  PlayBeats(con, kLeftWinnerAxe, FinisherPace(koPause, koStep));
 }

@@ -3,9 +3,8 @@
 // the left, Kip throws it in a high arc onto the loser and follows with a power smash.
 #include <string_view>
 
-#include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beats.h"
 
 namespace {
 
@@ -13,23 +12,19 @@ namespace {
 // one, `lastFrame`, is written from column 48 with the throwing arm held out.
 void WindUp(Console& con, std::string_view lastFrame, float koStep) {
   Delay(con, koStep);
-  Draw(con, {{13, 49, " -="_cp}});
-  Delay(con, koStep);
-  Draw(con, {{13, 49, " =-"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{13, 49, "=|-"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{13, 48, lastFrame}});
+  PlayBeat(con, {{13, 49, " -="_cp}}, koStep);
+  PlayBeat(con, {{13, 49, " =-"_cp}}, koStep);
+  PlayBeat(con, {{13, 49, "=|-"_cp}}, koStep);
+  PrintAt(con, 13, 48, lastFrame);
 }
 
 // The disc flies left along `row` as a dash, from column 47 to column 32, and
 // then vanishes: it stops beside the loser's figure in columns 29-31.
 void ThrowLeft(Console& con, int row, float koStep) {
   for (int x = 48; x >= 33; --x) {
-    Draw(con, {{row, x, " "_cp}, {row, x - 1, "-"_cp}});
-    Delay(con, koStep / 2.0f);
+    PlayBeat(con, {{row, x, " "_cp}, {row, x - 1, "-"_cp}}, koStep / 2.0f);
   }
-  Draw(con, {{row, 32, " "_cp}});
+  PrintAt(con, row, 32, " "_cp);
 }
 }  // namespace
 
@@ -40,7 +35,7 @@ void KipFinisherRight(Console& con, int leftColor, int rightColor, float koPause
   SetColor(con, winner);
   Delay(con, koPause);
 
-  Draw(con, {{11, 35, "Let's play Frisbee!"_cp}, {13, 48, " -|-"_cp}, {14, 48, "╤/ \\"_cp}});
+  PrintAt(con, {{11, 35, "Let's play Frisbee!"_cp}, {13, 48, " -|-"_cp}, {14, 48, "╤/ \\"_cp}});
 
   // Row 11 is never cleared between the lines: each cry is written over the last.
   const std::string_view cries[] = {"Ouch"_cp, "Damn"_cp, "I am gonna shoot you!"_cp};
@@ -48,32 +43,27 @@ void KipFinisherRight(Console& con, int leftColor, int rightColor, float koPause
     WindUp(con, "--|-"_cp, koStep);
     ThrowLeft(con, 13, koStep);
     SetColor(con, loser);
-    Draw(con, {{11, 30, cry}});
+    PrintAt(con, 11, 30, cry);
     SetColor(con, winner);
   }
 
   // The loser shows its gun.
   SetColor(con, loser);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|-╤"_cp}});
+  PrintAt(con, {{12, 30, "☺ "_cp}, {13, 29, "-|-╤"_cp}});
   SetColor(con, winner);
   Delay(con, koPause);
 
-  Draw(con, {{11, 30, "Well, um, no you aren't!"_cp}});
+  PrintAt(con, 11, 30, "Well, um, no you aren't!"_cp);
   WindUp(con, "\\-|-"_cp, koStep);
   ThrowLeft(con, 12, koStep);
 
   // The loser's head rolls off to the left and down to the ground row.
   SetColor(con, loser);
-  Draw(con, {{12, 29, "☺ "_cp}, {13, 29, "-|- "_cp}, {14, 29, "/ \\╤"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 28, "☺ "_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 27, "☺ "_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 27, " "_cp}, {13, 27, "☺"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{13, 27, " "_cp}, {14, 27, "☺"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{12, 29, "☺ "_cp}, {13, 29, "-|- "_cp}, {14, 29, "/ \\╤"_cp}}, koStep);
+  PlayBeat(con, {{12, 28, "☺ "_cp}}, koStep);
+  PlayBeat(con, {{12, 27, "☺ "_cp}}, koStep);
+  PlayBeat(con, {{12, 27, " "_cp}, {13, 27, "☺"_cp}}, koStep);
+  PlayBeat(con, {{13, 27, " "_cp}, {14, 27, "☺"_cp}}, koPause);
 }
 
 void KipFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
@@ -81,32 +71,28 @@ void KipFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
   const int loser = rightColor;
 
   SetColor(con, winner);
-  Draw(con, {{11, 29, "Do you play frisbee?"_cp},
-             {12, 30, "☺ "_cp},
-             {13, 29, "-|-"_cp},
-             {14, 29, "/ \\"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con,
+           {{11, 29, "Do you play frisbee?"_cp},
+            {12, 30, "☺ "_cp},
+            {13, 29, "-|-"_cp},
+            {14, 29, "/ \\"_cp}},
+           koPause);
 
   SetColor(con, loser);
-  Draw(con, {{11, 29, Blanks(20)}, {11, 49, "No"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{11, 29, Blanks(20)}, {11, 49, "No"_cp}}, koPause);
 
-  Draw(con, {{11, 49, Blanks(2)}});
+  PrintAt(con, 11, 49, Blanks(2));
   SetColor(con, winner);
-  Draw(con, {{11, 29, "Ok, catch!"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{11, 29, "Ok, catch!"_cp}}, koPause);
 
   // The throw.
-  Draw(con, {{11, 29, Blanks(10)}, {12, 30, "☺ "_cp}, {13, 29, "-|-  "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|\\"_cp}, {14, 29, "/ \\ \\"_cp}});
-  Delay(con, koStep * 2.0f);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|--"_cp}, {14, 29, "/ \\  "_cp}});
-  Delay(con, koStep * 2.0f);
-  Draw(con, {{12, 30, "☺ /"_cp}, {13, 29, "-|/ "_cp}, {14, 29, "/ \\  "_cp}});
-  Delay(con, koStep);
-  Draw(con, {{11, 33, "/"_cp}, {12, 30, "☺  "_cp}, {13, 29, "-|- "_cp}});
-  Delay(con, koStep);
+  PlayBeat(con,
+           {{11, 29, Blanks(10)}, {12, 30, "☺ "_cp}, {13, 29, "-|-  "_cp}, {14, 29, "/ \\"_cp}},
+           koStep * 2.0f);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|\\"_cp}, {14, 29, "/ \\ \\"_cp}}, koStep * 2.0f);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|--"_cp}, {14, 29, "/ \\  "_cp}}, koStep * 2.0f);
+  PlayBeat(con, {{12, 30, "☺ /"_cp}, {13, 29, "-|/ "_cp}, {14, 29, "/ \\  "_cp}}, koStep);
+  PlayBeat(con, {{11, 33, "/"_cp}, {12, 30, "☺  "_cp}, {13, 29, "-|- "_cp}}, koStep);
 
   // The disc's arc: up to row 7, across, and down onto the loser's head.
   const Write arc[] = {{10, 34, "/"_cp}, {9, 35, "/"_cp},  {8, 36, "/"_cp},  {7, 37, "/"_cp},
@@ -116,63 +102,51 @@ void KipFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
                        {11, 50, "\\"_cp}};
   Write disc = {11, 33, "/"_cp};
   for (const Write& next : arc) {
-    Draw(con, {{disc.row, disc.column, " "_cp}, next});
-    Delay(con, koStep);
+    PlayBeat(con, {{disc.row, disc.column, " "_cp}, next}, koStep);
     disc = next;
   }
 
   SetColor(con, loser);
-  Draw(con, {{11, 48, "Ouch"_cp}});
-  Delay(con, koPause);
-  Draw(con, {{11, 48, "Ouch"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{11, 48, "Ouch"_cp}}, koPause);
+  PlayBeat(con, {{11, 48, "Ouch"_cp}}, koPause);
 
-  Draw(con, {{11, 48, Blanks(4)}});
+  PrintAt(con, 11, 48, Blanks(4));
   SetColor(con, winner);
-  Draw(con, {{11, 29, "Now for the power smash!"_cp},
-             {12, 30, "☺O"_cp},
-             {13, 29, "-|┘"_cp},
-             {14, 29, "/ \\"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺|"_cp}});
-  Delay(con, koStep);
+  PlayBeat(con,
+           {{11, 29, "Now for the power smash!"_cp},
+            {12, 30, "☺O"_cp},
+            {13, 29, "-|┘"_cp},
+            {14, 29, "/ \\"_cp}},
+           koStep);
+  PlayBeat(con, {{12, 30, "☺|"_cp}}, koStep);
   // Four more turns of the disc beside the head: five "O" and five "|" in all.
   for (int turn = 0; turn < 4; ++turn) {
-    Draw(con, {{12, 30, "☺O"_cp}});
-    Delay(con, koStep);
-    Draw(con, {{12, 30, "☺|"_cp}});
-    Delay(con, koStep);
+    PlayBeat(con, {{12, 30, "☺O"_cp}}, koStep);
+    PlayBeat(con, {{12, 30, "☺|"_cp}}, koStep);
   }
 
   // The power smash.
-  Draw(con, {{11, 29, Blanks(24)}, {12, 30, "\\  "_cp}, {13, 29, "-|┘"_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "---"_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|┐"_cp}, {14, 29, "//\\"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|┐"_cp}, {14, 29, "/ |"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|\\"_cp}, {14, 29, "/ \\\\"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|--"_cp}, {14, 29, "/ \\ "_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-|- "_cp}, {14, 29, "/ \\ "_cp}, {13, 33, "-"_cp}});
-  Delay(con, koStep / 2.0f);
+  PlayBeat(con,
+           {{11, 29, Blanks(24)}, {12, 30, "\\  "_cp}, {13, 29, "-|┘"_cp}, {14, 29, "/ \\"_cp}},
+           koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "---"_cp}, {14, 29, "/ \\"_cp}}, koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|┐"_cp}, {14, 29, "//\\"_cp}}, koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|┐"_cp}, {14, 29, "/ |"_cp}}, koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|\\"_cp}, {14, 29, "/ \\\\"_cp}}, koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|--"_cp}, {14, 29, "/ \\ "_cp}}, koStep);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-|- "_cp}, {14, 29, "/ \\ "_cp}, {13, 33, "-"_cp}},
+           koStep / 2.0f);
 
   // The dash runs right along row 13 to column 48, beside the loser's body; its
   // last step shows with the loser's fall.
   for (int x = 34; x <= 48; ++x) {
-    Draw(con, {{13, x - 1, " "_cp}, {13, x, "-"_cp}});
+    PrintAt(con, {{13, x - 1, " "_cp}, {13, x, "-"_cp}});
     if (x < 48) Delay(con, koStep / 2.0f);
   }
 
   // The loser is knocked flat.
   SetColor(con, loser);
-  Draw(con, {{12, 49, "  |o"_cp}, {13, 49, "_/-"_cp}, {14, 49, " \\ "_cp}});
-  Delay(con, koStep);
-  Draw(con, {{12, 51, Blanks(2)}, {13, 48, "   | "_cp}, {14, 49, " ==+o"_cp}});
-  Delay(con, koStep);
-  Draw(con, {{13, 35, "Damn, your awesome!"_cp}, {14, 49, " ==|o"_cp}});
-  Delay(con, koPause * 2.0f);
+  PlayBeat(con, {{12, 49, "  |o"_cp}, {13, 49, "_/-"_cp}, {14, 49, " \\ "_cp}}, koStep);
+  PlayBeat(con, {{12, 51, Blanks(2)}, {13, 48, "   | "_cp}, {14, 49, " ==+o"_cp}}, koStep);
+  PlayBeat(con, {{13, 35, "Damn, your awesome!"_cp}, {14, 49, " ==|o"_cp}}, koPause * 2.0f);
 }

@@ -1,44 +1,40 @@
 // Tango Ace's dance: the winner dances in its place and calls out, and the loser
 // sinks into the floor row by row until only its head is left on row 14.
-#include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beats.h"
 
 namespace {
 
-// One frame of the dancer: its head, body and leg rows.
-struct DanceStep {
-  Write head;
-  Write body;
-  Write legs;
-};
-
-void Draw(Console& con, const DanceStep& step) {
-  Draw(con, {step.head, step.body, step.legs});
+// The dance's beats all wait its step, twice koStep.
+Pace DancePace(float koPause, float koStep) {
+  return {koStep * 2.0f, koPause};
 }
 
+// clang-format off
 // The dance steps of the winner on the right, head in column 50, before the call.
-constexpr DanceStep kRightDanceBeforeCall[] = {
-    {{12, 49, "\\☺"_cp}, {13, 48, "  |-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, "\\☺"_cp}, {13, 48, "  |-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, "\\☺"_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, " ☺ "_cp}, {13, 49, "-|-"_cp}, {14, 49, "/ \\"_cp}},
-    {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}},
+constexpr Beat kRightDanceBeforeCall[] = {
+    {{{12, 49, "\\☺"_cp}, {13, 48, "  |-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, "\\☺"_cp}, {13, 48, "  |-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, "\\☺"_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, " ☺ "_cp}, {13, 49, "-|-"_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}}, Wait::kStep},
 };
 
 // The dance steps of the winner on the left, head in column 30, before the call.
-constexpr DanceStep kLeftDanceBeforeCall[] = {
-    {{12, 30, "☺/"_cp}, {13, 29, "-|  "_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 30, "☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 29, " ☺ "_cp}, {13, 29, "-|-"_cp}, {14, 29, "/ \\"_cp}},
-    {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}},
+constexpr Beat kLeftDanceBeforeCall[] = {
+    {{{12, 30, "☺/"_cp}, {13, 29, "-|  "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 30, "☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 29, " ☺ "_cp}, {13, 29, "-|-"_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
+    {{{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}}, Wait::kStep},
 };
+// clang-format on
+
 }  // namespace
 
 void TangoAceFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
@@ -47,50 +43,39 @@ void TangoAceFinisherRight(Console& con, int leftColor, int rightColor, float ko
   const int loser = leftColor;
 
   SetColor(con, winner);
-  for (const auto& step : kRightDanceBeforeCall) {
-    Draw(con, step);
-    Delay(con, koStep * 2.0f);
-  }
+  PlayBeats(con, kRightDanceBeforeCall, DancePace(koPause, koStep));
 
-  Draw(con, {{11, 30, "Dancing your life away!"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{11, 30, "Dancing your life away!"_cp}}, koPause);
 
   // The loser one row lower, without legs.
   SetColor(con, loser);
-  Draw(con, {{12, 30, Blanks(2)}, {13, 29, " ☺╟"_cp}, {14, 29, "-|┘"_cp}});
+  PrintAt(con, {{12, 30, Blanks(2)}, {13, 29, " ☺╟"_cp}, {14, 29, "-|┘"_cp}});
   SetColor(con, winner);
-  Draw(con, {{12, 49, "\\☺ "_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, "\\☺ "_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   // Only head and glyph are left, on row 14.
   SetColor(con, loser);
-  Draw(con, {{14, 29, " ☺╟"_cp}, {13, 29, Blanks(3)}});
+  PrintAt(con, {{14, 29, " ☺╟"_cp}, {13, 29, Blanks(3)}});
   SetColor(con, winner);
-  Draw(con, {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 49, "\\☺"_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, "\\☺"_cp}, {13, 49, " |-"_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   // Only the head is left.
   SetColor(con, loser);
-  Draw(con, {{14, 29, " ☺ "_cp}});
+  PrintAt(con, 14, 29, " ☺ "_cp);
   SetColor(con, winner);
-  Draw(con, {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, " ☺"_cp}, {13, 49, " \\-"_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 49, " ☺ "_cp}, {13, 49, "-|-"_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 49, " ☺ "_cp}, {13, 49, "-|-"_cp}, {14, 49, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{12, 49, "\\☺/"_cp}, {13, 49, " | "_cp}, {14, 49, "/ \\"_cp}}, koPause);
 }
 
 void TangoAceFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
@@ -102,48 +87,38 @@ void TangoAceFinisherLeft(Console& con, int leftColor, int rightColor, float koP
   SetColor(con, winner);
   Delay(con, koPause);
 
-  for (const auto& step : kLeftDanceBeforeCall) {
-    Draw(con, step);
-    Delay(con, koStep * 2.0f);
-  }
+  PlayBeats(con, kLeftDanceBeforeCall, DancePace(koPause, koStep));
 
-  Draw(con, {{11, 25, "Dancing your life away!"_cp}});
-  Delay(con, koPause);
+  PlayBeat(con, {{11, 25, "Dancing your life away!"_cp}}, koPause);
 
-  Draw(con, {{12, 29, " ☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 29, " ☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 
   // The loser one row lower, without legs.
   SetColor(con, loser);
-  Draw(con, {{12, 49, Blanks(3)}, {13, 49, "╢☺ "_cp}, {14, 49, "└|-"_cp}});
+  PrintAt(con, {{12, 49, Blanks(3)}, {13, 49, "╢☺ "_cp}, {14, 49, "└|-"_cp}});
   SetColor(con, winner);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 
   // Only glyph and head are left, on row 14.
   SetColor(con, winner);
-  Draw(con, {{12, 30, "☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}});
+  PrintAt(con, {{12, 30, "☺/"_cp}, {13, 29, "-| "_cp}, {14, 29, "/ \\"_cp}});
   SetColor(con, loser);
-  Draw(con, {{13, 49, Blanks(3)}, {14, 49, "╢☺ "_cp}});
+  PrintAt(con, {{13, 49, Blanks(3)}, {14, 49, "╢☺ "_cp}});
   SetColor(con, winner);
   Delay(con, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 30, "☺ "_cp}, {13, 29, "-/ "_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 
   // Only the head is left.
   SetColor(con, loser);
-  Draw(con, {{14, 49, " ☺ "_cp}});
+  PrintAt(con, 14, 49, " ☺ "_cp);
   SetColor(con, winner);
-  Draw(con, {{12, 29, " ☺ "_cp}, {13, 29, "-|-"_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 29, " ☺ "_cp}, {13, 29, "-|-"_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 
   SetColor(con, winner);
-  Draw(con, {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}});
-  Delay(con, koStep * 2.0f);
+  PlayBeat(con, {{12, 29, "\\☺/"_cp}, {13, 29, " | "_cp}, {14, 29, "/ \\"_cp}}, koStep * 2.0f);
 }

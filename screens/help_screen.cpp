@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hidden_answer.h"
+#include "stage/beats.h"
 
 namespace {
 
@@ -44,43 +45,35 @@ void DrawHelpScreen(Console& con) {
 
   SetColor(con, 1);
   for (int row = 3; row <= 21; ++row) {
-    SetCursor(con, row, 56);
-    PrintText(con, "░"_cp);
+    PrintAt(con, row, 56, "░"_cp);
   }
-  SetCursor(con, 22, 26);
-  PrintText(con, RepeatCode("░"_cp, 31));
+  PrintAt(con, 22, 26, RepeatCode("░"_cp, 31));
 }
 
 // Writes `count` "▓" from column 2 of rows 2-4, where the prompt box stands.
 void RestoreBackgroundUnderPrompt(Console& con, int count) {
   SetColor(con, 1);
   for (int row = 2; row <= 4; ++row) {
-    SetCursor(con, row, 2);
-    PrintText(con, RepeatCode("▓"_cp, count));
+    PrintAt(con, row, 2, RepeatCode("▓"_cp, count));
   }
 }
 
 void DrawDebugPanel(Console& con) {
   SetColor(con, 11);
   for (int i = 0; i < static_cast<int>(kDebugPanel.size()); ++i) {
-    SetCursor(con, 3 + i, 26);
-    PrintText(con, kDebugPanel[i]);
+    PrintAt(con, 3 + i, 26, kDebugPanel[i]);
   }
   // The second banner word and "Screen" go.
   for (int row = 9; row <= 15; ++row) {
-    SetCursor(con, row, 26);
-    PrintText(con, RepeatCode(" "_cp, 29));
+    PrintAt(con, row, 26, Blanks(29));
   }
 }
 
 void RunHiddenPrompt(Console& con) {
   SetColor(con, 11);
-  SetCursor(con, 2, 2);
-  PrintText(con, "╔═════╗"_cp);
-  SetCursor(con, 3, 2);
-  PrintText(con, "║Happy║"_cp);
-  SetCursor(con, 4, 2);
-  PrintText(con, "╚═════╝"_cp);
+  PrintAt(con, 2, 2, "╔═════╗"_cp);
+  PrintAt(con, 3, 2, "║Happy║"_cp);
+  PrintAt(con, 4, 2, "╚═════╝"_cp);
 
   // Every key counts here, Esc and F1 too: only the polling loop leaves the screen.
   const std::string typed = ReadKeys(con, 6);

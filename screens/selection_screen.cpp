@@ -2,19 +2,17 @@
 
 #include <string>
 
+#include "stage/beats.h"
+
 namespace {
 void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
-  SetCursor(con, 10, labelColumn);
-  PrintText(con, "Name:"_cp);
+  PrintAt(con, 10, labelColumn, "Name:"_cp);
   PrintLine(con, fighter.name);
-  SetCursor(con, 11, labelColumn);
-  PrintText(con, "Life:"_cp);
+  PrintAt(con, 11, labelColumn, "Life:"_cp);
   PrintNumberLine(con, fighter.life);
-  SetCursor(con, 12, labelColumn);
-  PrintText(con, "Speed:"_cp);
+  PrintAt(con, 12, labelColumn, "Speed:"_cp);
   PrintNumberLine(con, fighter.speed);
-  SetCursor(con, 13, labelColumn);
-  PrintText(con, "Damage:"_cp);
+  PrintAt(con, 13, labelColumn, "Damage:"_cp);
   PrintNumberLine(con, fighter.damage);
 }
 
@@ -22,19 +20,19 @@ void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
 // shorter value leaves nothing of the one before.
 void DrawPreview(Console& con, const Fighter& fighter, int nameColumn) {
   SetCursor(con, 10, nameColumn);
-  PrintLine(con, RepeatCode(" "_cp, 15));
+  PrintLine(con, Blanks(15));
   SetCursor(con, 10, nameColumn);
   PrintLine(con, fighter.name);
   SetCursor(con, 11, nameColumn);
-  PrintLine(con, RepeatCode(" "_cp, 15));
+  PrintLine(con, Blanks(15));
   SetCursor(con, 11, nameColumn);
   PrintNumberLine(con, fighter.life);
   SetCursor(con, 12, nameColumn + 1);
-  PrintLine(con, RepeatCode(" "_cp, 14));
+  PrintLine(con, Blanks(14));
   SetCursor(con, 12, nameColumn + 1);
   PrintNumberLine(con, fighter.speed);
   SetCursor(con, 13, nameColumn + 2);
-  PrintLine(con, RepeatCode(" "_cp, 13));
+  PrintLine(con, Blanks(13));
   SetCursor(con, 13, nameColumn + 2);
   PrintNumberLine(con, fighter.damage);
 }
