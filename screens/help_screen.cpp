@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/blue_screen.h"
 #include "hidden_answer.h"
 #include "stage/beats.h"
 
@@ -33,21 +34,8 @@ constexpr std::array kDebugPanel = {
 };
 
 void DrawHelpScreen(Console& con) {
-  SetCursor(con, 1, 1);
-  SetColor(con, 1);
-  for (int row = 1; row <= 23; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-
-  SetColor(con, 11);
-  for (int i = 0; i < static_cast<int>(kHelpBox.size()); ++i) {
-    SetCursor(con, kHelpBoxTop + i, kHelpBoxLeft);
-    PrintLine(con, kHelpBox[i]);
-  }
-
-  SetColor(con, 1);
-  for (int row = 3; row <= 21; ++row) {
-    PrintAt(con, row, 56, "░"_cp);
-  }
-  PrintAt(con, 22, 26, RepeatCode("░"_cp, 31));
+  DrawBlueBackground(con);
+  DrawShadowedBox(con, kHelpBoxTop, kHelpBoxLeft, kHelpBox);
 }
 
 // Writes `count` "▓" from column 2 of rows 2-4, where the prompt box stands.

@@ -1,7 +1,9 @@
 #include "screens/selection_screen.h"
 
 #include <string>
+#include <string_view>
 
+#include "console/blue_screen.h"
 #include "stage/beats.h"
 
 namespace {
@@ -37,71 +39,32 @@ void DrawPreview(Console& con, const Fighter& fighter, int nameColumn) {
   PrintNumberLine(con, fighter.damage);
 }
 
-void Shadow(Console& con, int column, int fromRow, int toRow) {
-  for (int row = fromRow; row <= toRow; ++row) {
-    SetCursor(con, row, column);
-    PrintLine(con, "░"_cp);
-  }
-}
-
-void ShadowRow(Console& con, int row, int column, int count) {
-  SetCursor(con, row, column);
-  PrintLine(con, RepeatCode("░"_cp, count));
-}
+// The title box: the game's name sits in the middle of its 32 inner columns,
+// 21 characters, 5 blanks before and 6 after.
+constexpr std::string_view kTitleBox[] = {
+    "╔════════════════════════════════╗"_cp, "║                                ║"_cp,
+    "║     B R A W L O M A T I C      ║"_cp, "║                                ║"_cp,
+    "╚════════════════════════════════╝"_cp,
+};
+constexpr std::string_view kWinsBox[] = {
+    "╔═════════════════╗"_cp,
+    "║Wins:            ║"_cp,
+    "╚═════════════════╝"_cp,
+};
+constexpr std::string_view kStatsBox[] = {
+    "╔════════════════════╗"_cp, "║                    ║"_cp, "║                    ║"_cp,
+    "║                    ║"_cp, "║                    ║"_cp, "╚════════════════════╝"_cp,
+};
 }  // namespace
 
 void DrawSelectionScreen(Console& con, const Fighter& left, const Fighter& right, float leftWins,
                          float rightWins) {
-  SetCursor(con, 1, 1);
-  SetColor(con, 1);
-  for (int row = 1; row <= 23; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-
-  // The game's name sits in the middle of the title box's 32 inner columns:
-  // 21 characters, 5 blanks before and 6 after.
-  SetColor(con, 11);
-  SetCursor(con, 2, 24);
-  PrintLine(con, "╔════════════════════════════════╗"_cp);
-  SetCursor(con, 3, 24);
-  PrintLine(con, "║                                ║"_cp);
-  SetCursor(con, 4, 24);
-  PrintLine(con, "║     B R A W L O M A T I C      ║"_cp);
-  SetCursor(con, 5, 24);
-  PrintLine(con, "║                                ║"_cp);
-  SetCursor(con, 6, 24);
-  PrintLine(con, "╚════════════════════════════════╝"_cp);
-
-  SetColor(con, 11);
-  for (const int column : {3, 60}) {
-    SetCursor(con, 2, column);
-    PrintLine(con, "╔═════════════════╗"_cp);
-    SetCursor(con, 3, column);
-    PrintLine(con, "║Wins:            ║"_cp);
-    SetCursor(con, 4, column);
-    PrintLine(con, "╚═════════════════╝"_cp);
-  }
-
-  for (const int column : {3, 57}) {
-    SetCursor(con, 9, column);
-    PrintLine(con, "╔════════════════════╗"_cp);
-    for (int row = 10; row <= 13; ++row) {
-      SetCursor(con, row, column);
-      PrintLine(con, "║                    ║"_cp);
-    }
-    SetCursor(con, 14, column);
-    PrintLine(con, "╚════════════════════╝"_cp);
-  }
-
-  SetColor(con, 1);
-  Shadow(con, 79, 10, 14);  // right stats box
-  ShadowRow(con, 15, 58, 22);
-  Shadow(con, 25, 10, 14);  // left stats box
-  ShadowRow(con, 15, 4, 22);
-  Shadow(con, 58, 3, 6);  // title box
-  ShadowRow(con, 7, 25, 34);
-  Shadow(con, 22, 3, 4);  // left wins box
-  ShadowRow(con, 5, 4, 19);
-  Shadow(con, 79, 3, 4);  // right wins box
-  ShadowRow(con, 5, 61, 19);
+  DrawBlueBackground(con);
+  DrawShadowedBox(con, 2, 24, kTitleBox);
+  DrawShadowedBox(con, 2, 3, kWinsBox);
+  DrawShadowedBox(con, 2, 60, kWinsBox);
+  DrawShadowedBox(con, 9, 3, kStatsBox);
+  DrawShadowedBox(con, 9, 57, kStatsBox);
 
   SetColor(con, 11);
   DrawStatsValues(con, left, 4);
