@@ -87,7 +87,7 @@ TEST(Console, AWholeNumberBelowABoundIsTheDrawScaledAndRoundedDown) {
   // The largest draw below 1, and draws right at and just below a hundredth.
   const float justBelowOne = std::nextafter(1.0f, 0.0f);
   const Case cases[] = {
-      {0.0f, 100, 0},   {justBelowOne, 100, 99}, {0.5f, 100, 50}, {0.505f, 100, 50},
+      {0.0f, 100, 0},    {justBelowOne, 100, 99}, {0.5f, 100, 50}, {0.505f, 100, 50},
       {0.515f, 100, 51}, {justBelowOne, 10, 9},   {0.35f, 10, 3},  {0.0f, 1, 0},
   };
   for (const Case& c : cases) {

@@ -19,6 +19,11 @@ struct KeysRanOut : std::runtime_error {
   KeysRanOut() : std::runtime_error("the test's key script ran out") {}
 };
 
+// The given random draws ran out while strictDraws was set.
+struct DrawsRanOut : std::runtime_error {
+  DrawsRanOut() : std::runtime_error("the test's random draws ran out") {}
+};
+
 struct FrameEvent {
   TextScreen screen;
 };
@@ -38,6 +43,10 @@ using TestEvent = std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, Dr
 class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
  public:
   TestConsole();
+  // The Console records into the TestConsole it was made with: a copy would
+  // record into the original, so there are none.
+  TestConsole(const TestConsole&) = delete;
+  TestConsole& operator=(const TestConsole&) = delete;
 
   Console con;
   std::vector<TestEvent> events;
@@ -47,7 +56,7 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
   std::deque<KeyCode> keys;
 
   // Random draws, used in order. When they run out the draws come from a seeded
-  // generator (or throw KeysRanOut-like errors if strictDraws is set).
+  // generator, or with strictDraws set a draw throws DrawsRanOut.
   std::deque<float> draws;
   bool strictDraws = false;
 
