@@ -18,9 +18,24 @@ run --help
 
 run --version
 [ "$status" = 0 ] || fail "--version exits with $status"
-[[ "$out" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
+[[ "$(head -n 1 <<<"$out")" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
+[[ "$(sed -n 2p <<<"$out")" == *MIT* && "$(wc -l <<<"$out")" = 2 ]] || fail "--version has no licence line: $out"
 
-for bad in "--bogus" "-x" "extra" "--data" "--data=" "--mute --nope"; do
+# The short forms print the same.
+run -h
+[[ "$status" = 0 && "$out" == "Usage: brawlomatic "* ]] || fail "-h exits with $status and prints: $out"
+run -V
+[[ "$status" = 0 && "$out" == "brawlomatic "* ]] || fail "-V exits with $status and prints: $out"
+
+# A failed write is an error, not a quiet success.
+for option in --help --version; do
+  status=0
+  "$game" "$option" >/dev/full 2>"$work/err" || status=$?
+  [ "$status" = 1 ] || fail "$option into a full disk exits with $status, not 1"
+  [[ "$(cat "$work/err")" == "brawlomatic: write error: "* ]] || fail "$option into a full disk: $(cat "$work/err")"
+done
+
+for bad in "--bogus" "-x" "extra" "--data" "--data=" "-d" "--mute --nope" "-m -- extra"; do
   # shellcheck disable=SC2086 # each case is a list of words
   run $bad
   [ "$status" = 2 ] || fail "'$bad' exits with $status, not 2"
