@@ -156,7 +156,7 @@ std::string UsageText() {
          "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
          "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
          "  (default /usr/local/share:/usr/share),\n"
-         "  the folder the game was installed with.\n";
+         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
 }
 
 std::string VersionText() {

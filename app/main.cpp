@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_file_search.h"
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
@@ -31,7 +32,7 @@ struct Outcome {
   std::string lastLine;  // written once the terminal is given back
 };
 
-Outcome Play(const CommandLine& line) {
+Outcome Play(const CommandLine& line, const std::string& dataPath) {
   Outcome outcome;
   try {
     // Declared in this order so that the sound closes before the terminal is given back.
@@ -39,7 +40,7 @@ Outcome Play(const CommandLine& line) {
     const auto audio = OpenAudio(line.mute);
     SeededRandom random;
     Console con(terminal, terminal, terminal, *audio, random);
-    RunGame(con, line.dataPath.empty() ? "gameplay.dat" : line.dataPath);
+    RunGame(con, dataPath);
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {
     outcome.signal = stop.signal;
@@ -85,6 +86,14 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // The fighters' file is chosen once, before the terminal is touched, so that
+  // a game that cannot start says so at once rather than after the title.
+  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
+  if (data.path.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+    return 1;
+  }
+
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("brawlomatic: standard input and output must be a terminal\n", stderr);
     return 2;
@@ -94,7 +103,7 @@ int main(int argc, char** argv) {
   try {
     InstallSignalNotes();
     QuietStderr quiet;
-    outcome = Play(line);
+    outcome = Play(line, data.path);
   } catch (const std::exception& error) {
     outcome.status = 1;
     outcome.message = error.what();

@@ -45,6 +45,23 @@ done
 run --bogus
 [[ "$err" == *"'--bogus'"* ]] || fail "the message does not name the unknown option: $err"
 
+# No fighters anywhere: the game stops at once, before the terminal, naming
+# every place it looked (in an empty folder, with empty data folders).
+mkdir -p "$work/empty/home" "$work/empty/share"
+status=0
+(cd "$work/empty" && HOME="$work/empty/home" XDG_DATA_HOME= XDG_DATA_DIRS="$work/empty/share" \
+  "$game" </dev/null >"$work/out" 2>"$work/err") || status=$?
+[ "$status" = 1 ] || fail "without a gameplay.dat the game exits with $status, not 1"
+err="$(cat "$work/err")"
+[[ "$(head -n 1 <<<"$err")" = "brawlomatic: File not found: gameplay.dat" ]] || fail "without a gameplay.dat: $err"
+for place in "gameplay.dat (the current folder)" "$work/empty/home/.local/share/brawlomatic/gameplay.dat" \
+  "$work/empty/share/brawlomatic/gameplay.dat"; do
+  grep -qxF "  $place" <<<"$err" || fail "the message does not name $place: $err"
+done
+[ ! -s "$work/out" ] || fail "without a gameplay.dat something is written to standard output"
+run --data "$work/no-such.dat"
+[[ "$status" = 1 && "$err" = "brawlomatic: File not found: $work/no-such.dat" ]] || fail "--data with no such file: $status $err"
+
 # No terminal at all (standard input from /dev/null, output to a file).
 run --data "$data"
 [ "$status" = 2 ] || fail "without a terminal the game exits with $status, not 2"
