@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "platform/audio_output.h"
 #include "platform/command_line.h"
+#include "platform/data_files.h"
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
@@ -36,7 +37,8 @@ Outcome Play(const CommandLine& line) {
     Terminal terminal(ChooseGlyphSet());
     const auto audio = OpenAudio(line.mute);
     SeededRandom random;
-    Console con(terminal, terminal, terminal, *audio, random);
+    DiskDataFiles dataFiles;
+    Console con(terminal, terminal, terminal, *audio, random, dataFiles);
     RunGame(con, line.dataPath);
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
-TestConsole::TestConsole() : con(*this, *this, *this, *this, *this) {}
+TestConsole::TestConsole() : con(*this, *this, *this, *this, *this, *this) {}
+
+DataFileRead TestConsole::Read(const std::string& path) {
+  const auto held = dataFiles.find(path);
+  if (held == dataFiles.end()) return disk_.Read(path);
+  DataFileRead read;
+  read.bytes = held->second;
+  return read;
+}
 
 void TestConsole::DrawsPercent(std::initializer_list<int> values) {
   // The middle of the value's hundredth, so INT(r x 100) is exactly the value.
