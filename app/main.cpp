@@ -19,6 +19,9 @@
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
+#ifdef BRAWL_ENDLESS_TIES
+#include "tests/e2e/endless_ties.h"
+#endif
 
 namespace {
 
@@ -38,7 +41,13 @@ Outcome Play(const CommandLine& line) {
     const auto audio = OpenAudio(line.mute);
     SeededRandom random;
     DiskDataFiles dataFiles;
+#ifdef BRAWL_ENDLESS_TIES
+    SameDraws sameDraws;
+    SlowHeeding slowHeeding(terminal);
+    Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
+#else
     Console con(terminal, terminal, terminal, *audio, random, dataFiles);
+#endif
     RunGame(con, line.dataPath);
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {

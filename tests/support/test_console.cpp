@@ -4,6 +4,10 @@
 
 TestConsole::TestConsole() : con(*this, *this, *this, *this, *this, *this) {}
 
+void TestConsole::Record(TestEvent event) {
+  if (record) events.push_back(std::move(event));
+}
+
 DataFileRead TestConsole::Read(const std::string& path) {
   const auto held = dataFiles.find(path);
   if (held == dataFiles.end()) return disk_.Read(path);
@@ -18,7 +22,7 @@ void TestConsole::DrawsPercent(std::initializer_list<int> values) {
 }
 
 void TestConsole::Present(const TextScreen& screen) {
-  events.push_back(FrameEvent{screen});
+  Record(FrameEvent{screen});
 }
 
 std::optional<KeyCode> TestConsole::TakeKey(Nanos) {
@@ -39,12 +43,12 @@ KeyCode TestConsole::WaitKey() {
 
 void TestConsole::SleepUntil(Nanos deadline) {
   const Nanos span = deadline - now;
-  events.push_back(WaitEvent{static_cast<long>(span / kDelayTick), span});
+  Record(WaitEvent{static_cast<long>(span / kDelayTick), span});
   now = deadline;
 }
 
 void TestConsole::Play(const Note& note) {
-  events.push_back(NoteEvent{note});
+  Record(NoteEvent{note});
 }
 
 float TestConsole::Next() {
@@ -57,12 +61,12 @@ float TestConsole::Next() {
   } else {
     value = fallback_.Next();
   }
-  events.push_back(DrawEvent{value});
+  Record(DrawEvent{value});
   return value;
 }
 
 void TestConsole::Reseed(double) {
-  events.push_back(ReseedEvent{});
+  Record(ReseedEvent{});
 }
 
 std::vector<TextScreen> TestConsole::Frames() const {

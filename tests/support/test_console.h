@@ -43,6 +43,8 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
 
   Console con;
   std::vector<TestEvent> events;
+  // Off: nothing lands in `events` (a long run's draws alone would fill the memory).
+  bool record = true;
 
   // Keys: each entry is one poll's answer; an empty entry is a poll with no key
   // waiting. WaitKey skips empty entries. When the script is used up, key reads throw.
@@ -89,6 +91,7 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
   void Reseed(double secondsSinceMidnight) override;
   void HeedSignals() override { ++heeds; }
   DataFileRead Read(const std::string& path) override;
+  void Record(TestEvent event);
 
   SeededRandom fallback_;
   DiskDataFiles disk_;
