@@ -162,5 +162,5 @@ std::string UsageText() {
 std::string VersionText() {
   return "brawlomatic " BRAWL_VERSION
          "\n"
-         "Copyright (c) The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+         "Copyright (c) 2026 The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
 }
