@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/fighter_file.h"
 #include "console/speed_screen.h"
+#include "core/fighter_file.h"
 #include "core/roster.h"
 #include "match/hit_animations.h"
 #include "match/knockouts.h"

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 
 namespace {
 

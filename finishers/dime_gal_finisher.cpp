@@ -1,8 +1,8 @@
 // Dime Gal's heart: the winner lays an item on the ground and shows "I♥U", says
 // "No!" to the loser's hopes and bursts into nothing; the loser sinks down in tears.
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 #include "stage/fighter_poses.h"
 
 void DimeGalFinisherRight(Console& con, int leftColor, int rightColor, float koPause,

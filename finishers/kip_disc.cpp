@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Moon Grast's cat: the winner throws and walks up to the loser as every fighter
 // does, then turns into a cat beside it, and the loser wonders at the kitty.
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 
 void MoonGrastFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                             float koStep) {

@@ -2,9 +2,9 @@
 // and vanishes with all of them; the knocked-out fighter then walks over to the
 // empty spot as a winner would, and wonders where they went.
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 #include "stage/fighter_poses.h"
 
 void QVFinisherRight(Console& con, int leftColor, int rightColor, float koPause, float koStep) {

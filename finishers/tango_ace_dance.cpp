@@ -1,8 +1,8 @@
 // Tango Ace's dance: the winner dances in its place and calls out, and the loser
 // sinks into the floor row by row until only its head is left on row 14.
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Tibbo's karate, when Tibbo wins on the left: after walking up to the loser it
 // turns side on, runs through its stances, kicks and strokes, then jumps and strikes.
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
+#include "stage/beat_writes.h"
 
 void TibboFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
   const int winner = leftColor;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "console/delay.h"
-#include "stage/beat_writes.h"
 #include "finishers/finisher_dispatch.h"
+#include "stage/beat_writes.h"
 
 namespace {
 

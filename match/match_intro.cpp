@@ -5,8 +5,8 @@
 
 #include "console/delay.h"
 #include "match/arenas.h"
-#include "stage/fighter_poses.h"
 #include "match/score_display.h"
+#include "stage/fighter_poses.h"
 
 namespace {
 

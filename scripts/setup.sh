@@ -2,6 +2,7 @@
 # Installs what Brawlomatic needs on a Debian machine, if it is missing.
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
+#   setup.sh lint   that, plus the clang tools that check the code's form
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, and lintian (which brings
@@ -9,8 +10,11 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev)
-if [ "${1:-play}" = test ]; then
+if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
   packages+=(libgtest-dev tmux locales lintian)
+fi
+if [ "${1:-play}" = lint ]; then
+  packages+=(clang clang-format clang-tidy)
 fi
 
 missing=()
