@@ -135,16 +135,20 @@ class RecordReader {
 };
 }  // namespace
 
-void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
+FighterRecord FindRecord(const std::string& dataPath, const std::string& name) {
   RecordReader records(ReadDataFile(dataPath), dataPath);
   FighterRecord record;
   do {
-    if (!records.Read(record, fighter.name)) {
-      throw DataFileStop("Input past end of file: no record named " + Quoted(fighter.name) +
-                         " in " + dataPath);
+    if (!records.Read(record, name)) {
+      throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+                         dataPath);
     }
-  } while (record.name != fighter.name);
+  } while (record.name != name);
+  return record;
+}
 
+void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
+  const FighterRecord record = FindRecord(dataPath, fighter.name);
   fighter.life = record.life;
   fighter.speed = record.speed;
   fighter.damage = record.damage;

@@ -18,3 +18,7 @@ class DataFileStop : public std::runtime_error {
 // first record named exactly like it, and draws one of its three quotes.
 // Throws DataFileStop for a missing file, a missing name or refused data.
 void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter);
+
+// The first record named exactly `name`, checked as LoadFighter checks it.
+// Throws DataFileStop as LoadFighter does.
+FighterRecord FindRecord(const std::string& dataPath, const std::string& name);

@@ -6,9 +6,15 @@
 #include "console/console.h"
 #include "core/selection_state.h"
 
+// What the command line may change of a session.
+struct GameOptions {
+  int speed = 0;      // 1, 2 or 3: that setting, and no speed screen; 0: ask
+  bool demo = false;  // one match after another on its own, until Esc
+};
+
 // Start-up (speed screen, title, both sides "Random", selection screen), then the
 // selection loop until Esc, then the closing line.
-void RunGame(Console& con, const std::string& dataPath);
+void RunGame(Console& con, const std::string& dataPath, const GameOptions& options = {});
 
 // One match from Enter to the return to the selection screen.
 void RunMatch(Console& con, const std::string& dataPath, SelectionState& state);
