@@ -1,0 +1,166 @@
+#include "app/command_line.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Options without a short form take a key above every character.
+enum LongOnlyKey : int {
+  kFirstLongOnly = 256,
+};
+
+// Every option the game takes. Adding one is a line here and a case in
+// ParseCommandLine's switch (and its line in UsageText).
+struct OptionSpec {
+  const char* name;   // the long name, without "--"
+  int key;            // the short letter, or a LongOnlyKey
+  int argument;       // no_argument, required_argument or optional_argument
+  const char* needs;  // what a missing argument is called in the message
+};
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', no_argument, nullptr},
+    {"version", 'V', no_argument, nullptr},
+    {"mute", 'm', no_argument, nullptr},
+    {"data", 'd', required_argument, "a file name"},
+};
+
+const OptionSpec* FindByKey(int key) {
+  const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                  [key](const OptionSpec& spec) { return spec.key == key; });
+  return found == std::end(kOptions) ? nullptr : found;
+}
+
+// ":" first: a missing argument comes back as ':' rather than '?'.
+std::string ShortOptions() {
+  std::string letters = ":";
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.key >= kFirstLongOnly) continue;
+    letters += static_cast<char>(spec.key);
+    if (spec.argument == required_argument) letters += ':';
+    if (spec.argument == optional_argument) letters += "::";
+  }
+  return letters;
+}
+
+std::vector<option> LongOptions() {
+  std::vector<option> options;
+  for (const OptionSpec& spec : kOptions)
+    options.push_back({spec.name, spec.argument, nullptr, spec.key});
+  options.push_back({nullptr, 0, nullptr, 0});
+  return options;
+}
+
+CommandLine BadUsage(std::string error) {
+  CommandLine line;
+  line.action = CommandLine::Action::kBadUsage;
+  line.error = std::move(error);
+  return line;
+}
+
+// The message for a long option getopt_long did not take: "--xyz" is unknown,
+// "--s" may fit several, "--mute=yes" gives an argument to one that takes none.
+std::string LongOptionError(const std::string& arg) {
+  const std::string name = arg.substr(2, arg.find('=') - 2);
+  std::vector<const OptionSpec*> fits;
+  for (const OptionSpec& spec : kOptions) {
+    const std::string full = spec.name;
+    if (full == name) {
+      fits = {&spec};
+      break;
+    }
+    if (full.starts_with(name)) fits.push_back(&spec);
+  }
+  if (fits.size() > 1) {
+    std::string error = "option '" + arg + "' is ambiguous; it could be";
+    for (const OptionSpec* spec : fits) error += std::string(" --") + spec->name;
+    return error;
+  }
+  if (fits.size() == 1 && arg.find('=') != std::string::npos && fits[0]->argument == no_argument)
+    return std::string("--") + fits[0]->name + " takes no argument";
+  return "unknown option '" + arg + "'";
+}
+
+std::string MissingArgument(int key) {
+  const OptionSpec* spec = FindByKey(key);
+  if (spec == nullptr) return "an option needs an argument";
+  return std::string("--") + spec->name + " needs " + spec->needs;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  // getopt_long wants a writable argv with the program name first; it may
+  // reorder it, so it gets copies.
+  std::vector<std::string> words = {"brawlomatic"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  const std::string shortOptions = ShortOptions();
+  const std::vector<option> longOptions = LongOptions();
+  CommandLine line;
+  optind = 0;  // 0, not 1: glibc starts afresh, forgetting a half-read "-md"
+  opterr = 0;  // the messages are ours
+  for (;;) {
+    const int before = optind;
+    const int key =
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (key == -1) break;
+    switch (key) {
+      case 'h':
+        line.action = CommandLine::Action::kHelp;
+        return line;
+      case 'V':
+        line.action = CommandLine::Action::kVersion;
+        return line;
+      case 'm':
+        line.mute = true;
+        break;
+      case 'd':
+        if (*optarg == '\0') return BadUsage(MissingArgument('d'));
+        line.dataPath = optarg;
+        break;
+      case ':':
+        return BadUsage(MissingArgument(optopt));
+      default: {
+        // The word at fault: getopt_long has moved past it, or is still inside
+        // a group of short options such as "-mx".
+        const int at = std::min(std::max(optind - 1, before), argc - 1);
+        const std::string word = argv[at];
+        if (word.starts_with("--")) return BadUsage(LongOptionError(word));
+        return BadUsage("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
+      }
+    }
+  }
+  // The game takes no file names or other words of its own.
+  if (optind < argc) return BadUsage("unknown option '" + std::string(argv[optind]) + "'");
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: brawlomatic [OPTION]...\n"
+         "A two-player fighting game for the terminal in which the fights play themselves.\n"
+         "\n"
+         "  -d, --data FILE  read the fighters from FILE\n"
+         "  -m, --mute       no sound; the game keeps the same pace\n"
+         "  -h, --help       show this help and exit\n"
+         "  -V, --version    show the version and exit\n"
+         "\n"
+         "Without --data the fighters come from the first gameplay.dat found in:\n"
+         "  the current folder,\n"
+         "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
+         "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
+         "  (default /usr/local/share:/usr/share),\n"
+         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
+}
+
+std::string VersionText() {
+  return "brawlomatic " BRAWL_VERSION
+         "\n"
+         "Copyright (c) The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+}
