@@ -20,9 +20,13 @@
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "platform/audio_output.h"
+#include "platform/data_files.h"
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
+#ifdef BRAWL_ENDLESS_TIES
+#include "tests/e2e/endless_ties.h"
+#endif
 
 namespace {
 
@@ -44,8 +48,15 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
     // that the same keys replay the same session.
     SeededRandom clockRandom;
     ReplayRandom replayRandom(line.seed.value_or(0));
+    DiskDataFiles dataFiles;
+#ifdef BRAWL_ENDLESS_TIES
+    SameDraws sameDraws;
+    SlowHeeding slowHeeding(terminal);
+    Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
+#else
     RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(terminal, terminal, terminal, *audio, random);
+    Console con(terminal, terminal, terminal, *audio, random, dataFiles);
+#endif
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";

@@ -7,12 +7,15 @@
 #include "console/pc_palette.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
+#include "platform/data_files.h"
 
 // The fighters of the roster: every entry but the last, "Random".
 std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath) {
+  DiskDataFiles files;
+  const std::string bytes = ReadFighterFile(files, dataPath);
   std::vector<FighterRecord> records;
   for (int index = 1; index < kRosterSize; ++index)
-    records.push_back(FindRecord(dataPath, RosterEntry(index)));
+    records.push_back(FindRecord(bytes, dataPath, RosterEntry(index)));
   return records;
 }
 

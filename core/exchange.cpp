@@ -27,7 +27,7 @@ QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& leftFighter,
   QuietMatch match;
   long unchanged = 0;
   while (left.life > 0 && right.life > 0) {
-    if (unchanged == kEndlessExchanges) {
+    if (unchanged == kStuckExchanges) {
       match.endless = true;
       return match;
     }

@@ -13,15 +13,16 @@ enum class ExchangeHit { kNone, kLeft, kRight };
 // its remaining life, the left side taking the first draw.
 ExchangeHit RollExchange(RandomSource& random, const Fighter& left, const Fighter& right);
 
-// How many exchanges in a row may change nothing before a match counts as one
-// that can never end: far more than valid fighters ever need.
-inline constexpr long kEndlessExchanges = 100000;
+// Exchanges in a row without a life changing after which a match is stuck,
+// on screen and in the quiet match alike. With the data file's limits a match
+// of valid fighters never comes near it.
+inline constexpr long kStuckExchanges = 100000;
 
 // A match by the exchange rule alone, as the match loop plays it but without
 // drawing or waiting: from the fighters' lives until one is 0 or below.
 struct QuietMatch {
   ExchangeHit winner = ExchangeHit::kNone;  // kNone when the lives end equal
   long exchanges = 0;
-  bool endless = false;  // stopped after kEndlessExchanges that changed nothing
+  bool endless = false;  // stopped after kStuckExchanges that changed nothing
 };
 QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& left, const Fighter& right);

@@ -30,7 +30,7 @@ SimulationTable SimulateMatches(RandomSource& random, const std::vector<Fighter>
         if (played.endless) {
           throw EndlessMatch(Cp437ToUtf8(fighters[i].name) + " against " +
                              Cp437ToUtf8(fighters[j].name) +
-                             " never ends: " + std::to_string(kEndlessExchanges) +
+                             " never ends: " + std::to_string(kStuckExchanges) +
                              " exchanges in a row changed nothing");
         }
         table.exchanges += played.exchanges;

@@ -111,6 +111,10 @@ int SignalWakeFd() {
   return wakeRead;
 }
 
+bool SignalNoted() {
+  return stopSignal.load() != 0 || suspendNoted.load() || resumeNoted.load() || resizeNoted.load();
+}
+
 SignalNotes TakeSignalNotes() {
   char drain[64];
   while (wakeRead >= 0 && read(wakeRead, drain, sizeof drain) > 0) {

@@ -28,6 +28,8 @@ struct SignalNotes {
 void InstallSignalNotes();
 // Readable while notes wait; the terminal watches it together with the keyboard.
 int SignalWakeFd();
+// Whether a note waits, without taking it (safe to ask at any rate).
+bool SignalNoted();
 // Takes the notes that came since the last call.
 SignalNotes TakeSignalNotes();
 // Stops the program as Ctrl+Z would; the terminal must be restored first.

@@ -20,6 +20,7 @@ class TimeOfDay final : public Clock {
   void SleepUntil(Nanos deadline) override { clock_.SleepUntil(deadline); }
   // Moves on at every reading, as a real clock would between two reseeds.
   double SecondsSinceMidnight() override { return seconds_ += 0.731; }
+  void HeedSignals() override { clock_.HeedSignals(); }
 
  private:
   Clock& clock_;
@@ -30,7 +31,7 @@ class TimeOfDay final : public Clock {
 std::vector<TextScreen> Session(RandomSource& random, double timeOfDay) {
   TestConsole t;
   TimeOfDay clock(t.con.clock, timeOfDay);
-  Console con(t.con.display, t.con.keys, clock, t.con.audio, random);
+  Console con(t.con.display, t.con.keys, clock, t.con.audio, random, t.con.dataFiles);
   t.keys = {"1", kKeyEnter, kKeyUp, kKeyEnter, kKeyLeft, kKeyEnter, kKeyEsc};
   RunGame(con, kShippedFile);
   return t.Frames();

@@ -44,7 +44,7 @@ class DemoKeys final : public KeySource {
 struct Demo {
   TestConsole t;
   DemoKeys keys{t};
-  Console con{t.con.display, keys, t.con.clock, t.con.audio, t.con.random};
+  Console con{t.con.display, keys, t.con.clock, t.con.audio, t.con.random, t.con.dataFiles};
 
   void Play(int speed = 2) { RunGame(con, kShippedDataFile, {.speed = speed, .demo = true}); }
 };

@@ -99,7 +99,7 @@ TEST(PlayQuietMatch, StopsAMatchThatCanNeverEnd) {
     SeededRandom random;
     const QuietMatch match = PlayQuietMatch(random, c.left, c.right);
     EXPECT_TRUE(match.endless);
-    EXPECT_EQ(match.exchanges, kEndlessExchanges);
+    EXPECT_EQ(match.exchanges, kStuckExchanges);
   }
 }
 
