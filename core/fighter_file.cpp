@@ -232,30 +232,37 @@ std::string DataFileReadProblem(const std::string& path, const DataFileRead& rea
   return stop + " (" + read.reason + ")";
 }
 
-std::string ReadFighterFile(Console& con, const std::string& path) {
-  DataFileRead read = con.dataFiles.Read(path);
+std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
+  DataFileRead read = files.Read(path);
   const std::string problem = DataFileReadProblem(path, read);
   if (!problem.empty()) throw DataFileStop(problem);
   return std::move(read.bytes);
 }
 
-void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
-  FighterFileReader records(ReadFighterFile(con, dataPath), dataPath);
+std::string ReadFighterFile(Console& con, const std::string& path) {
+  return ReadFighterFile(con.dataFiles, path);
+}
+
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name) {
+  FighterFileReader records(bytes, dataPath);
   std::optional<ReadRecord> read;
   for (;;) {
     read = records.Next();
     if (!read) {
-      throw DataFileStop("Input past end of file: no record named " + Quoted(fighter.name) +
-                         " in " + dataPath);
+      throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+                         dataPath);
     }
-    const bool loading = read->record.name == fighter.name;
+    const bool loading = read->record.name == name;
     for (const DataProblem& problem : read->problems) {
       if (loading || !problem.whenLoaded) throw DataFileStop(problem.message);
     }
-    if (loading) break;
+    if (loading) return read->record;
   }
+}
 
-  const FighterRecord& record = read->record;
+void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
+  const FighterRecord record = FindRecord(ReadFighterFile(con, dataPath), dataPath, fighter.name);
   fighter.life = record.life;
   fighter.speed = record.speed;
   fighter.damage = record.damage;
