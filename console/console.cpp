@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -97,4 +98,16 @@ int NextRandomBelow(Console& con, int count) {
 
 void ReseedFromClock(Console& con) {
   con.random.Reseed(con.clock.SecondsSinceMidnight());
+}
+
+bool KeyTypedWithin(Console& con, Nanos span, const KeyCode& key) {
+  con.display.Present(con.screen);
+  con.lastDeadline = Nanos{-1};
+  const Nanos end = con.clock.Now() + span;
+  for (;;) {
+    const Nanos now = con.clock.Now();
+    const std::optional<KeyCode> typed = con.keys.TakeKey(std::max(Nanos{0}, end - now));
+    if (typed == key) return true;
+    if (!typed && con.clock.Now() >= end) return false;
+  }
 }

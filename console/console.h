@@ -74,3 +74,8 @@ void ShowScreen(Console& con);
 // Shows the screen, then waits `span` counted from the end of the last wait
 // when the game has only drawn since then.
 void PresentAndWait(Console& con, Nanos span);
+
+// Shows the screen, then waits `span` while taking the keys typed meanwhile and
+// those already waiting: true as soon as one of them is `key` (the wait ends
+// there), false once `span` has passed. The other keys are dropped.
+bool KeyTypedWithin(Console& con, Nanos span, const KeyCode& key);
