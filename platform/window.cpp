@@ -300,6 +300,10 @@ double Window::SecondsSinceMidnight() {
   return LocalSecondsSinceMidnight();
 }
 
+void Window::HeedSignals() {
+  WaitForEvents(Now());
+}
+
 void Window::HoldLastFrame() {
   // Keys typed before the line appeared (a second Esc) do not take it away at once.
   WaitForEvents(Now(), false);

@@ -47,6 +47,8 @@ class Window final : public Display, public KeySource, public Clock {
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;
+  // Takes the signals, the keys and the window's events that came, without waiting.
+  void HeedSignals() override;
 
   // Keeps the last frame (the closing line) in the window until a key, a
   // click or the window is closed.
