@@ -88,9 +88,9 @@ class PictureTaker final : public Display {
 
 void SaveBmp(const std::vector<std::uint32_t>& pixels, int width, int height,
              const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels.data()), width, height, 32, width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                         32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr || SDL_SaveBMP(surface, path.c_str()) != 0) {
     throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
   }
@@ -98,7 +98,8 @@ void SaveBmp(const std::vector<std::uint32_t>& pixels, int width, int height,
 }
 
 int Usage() {
-  std::fputs("usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp\n", stderr);
+  std::fputs("usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp\n",
+             stderr);
   return 2;
 }
 
