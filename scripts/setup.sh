@@ -2,12 +2,17 @@
 # Installs what Brawlomatic needs on a Debian machine, if it is missing.
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
+#   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev)
 if [ "${1:-play}" = test ]; then
   packages+=(libgtest-dev tmux)
+fi
+# The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
+if [ "${1:-play}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
