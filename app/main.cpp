@@ -4,17 +4,22 @@
 // then is anything written for the player to read.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/data_file_search.h"
+#include "app/modder_tools.h"
+#include "app/replay_random.h"
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "platform/audio_output.h"
-#include "platform/command_line.h"
 #include "platform/data_files.h"
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
@@ -33,23 +38,28 @@ struct Outcome {
   std::string lastLine;  // written once the terminal is given back
 };
 
-Outcome Play(const CommandLine& line) {
+Outcome Play(const CommandLine& line, const std::string& dataPath) {
   Outcome outcome;
   try {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
     const auto audio = OpenAudio(line.mute);
-    SeededRandom random;
+    // With --seed every reseed takes the next value of the seed's sequence, so
+    // that the same keys replay the same session.
+    SeededRandom clockRandom;
+    ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
 #else
+    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
     Console con(terminal, terminal, terminal, *audio, random, dataFiles);
 #endif
-    RunGame(con, line.dataPath);
+    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
+    if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   } catch (const SignalStop& stop) {
     outcome.signal = stop.signal;
   } catch (const DataFileStop& stop) {
@@ -68,22 +78,42 @@ Outcome Play(const CommandLine& line) {
   return outcome;
 }
 
+// Writes --help's or --version's text. A failed write (a full disk, a closed
+// pipe) is an error, as in GNU programs, not a quiet success.
+int PrintText(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "brawlomatic: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
     case CommandLine::Action::kHelp:
-      std::fputs(UsageText().c_str(), stdout);
-      return 0;
+      return PrintText(UsageText());
     case CommandLine::Action::kVersion:
-      std::printf("brawlomatic %s\n", BRAWL_VERSION);
-      return 0;
+      return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
       std::fprintf(stderr, "brawlomatic: %s\n%s", line.error.c_str(), UsageText().c_str());
       return 2;
+    case CommandLine::Action::kCheck:
+    case CommandLine::Action::kSimulate:
+    case CommandLine::Action::kList:
+      return RunModderTool(line);
     case CommandLine::Action::kPlay:
       break;
+  }
+
+  // The fighters' file is chosen once, before the terminal is touched, so that
+  // a game that cannot start says so at once rather than after the title.
+  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
+  if (data.path.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+    return 1;
   }
 
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
@@ -95,7 +125,7 @@ int main(int argc, char** argv) {
   try {
     InstallSignalNotes();
     QuietStderr quiet;
-    outcome = Play(line);
+    outcome = Play(line, data.path);
   } catch (const std::exception& error) {
     outcome.status = 1;
     outcome.message = error.what();

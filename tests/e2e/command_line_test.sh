@@ -18,9 +18,24 @@ run --help
 
 run --version
 [ "$status" = 0 ] || fail "--version exits with $status"
-[[ "$out" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
+[[ "$(head -n 1 <<<"$out")" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
+[[ "$(sed -n 2p <<<"$out")" == *MIT* && "$(wc -l <<<"$out")" = 2 ]] || fail "--version has no licence line: $out"
 
-for bad in "--bogus" "-x" "extra" "--data" "--data=" "--mute --nope"; do
+# The short forms print the same.
+run -h
+[[ "$status" = 0 && "$out" == "Usage: brawlomatic "* ]] || fail "-h exits with $status and prints: $out"
+run -V
+[[ "$status" = 0 && "$out" == "brawlomatic "* ]] || fail "-V exits with $status and prints: $out"
+
+# A failed write is an error, not a quiet success.
+for option in --help --version; do
+  status=0
+  "$game" "$option" >/dev/full 2>"$work/err" || status=$?
+  [ "$status" = 1 ] || fail "$option into a full disk exits with $status, not 1"
+  [[ "$(cat "$work/err")" == "brawlomatic: write error: "* ]] || fail "$option into a full disk: $(cat "$work/err")"
+done
+
+for bad in "--bogus" "-x" "extra" "--data" "--data=" "-d" "--mute --nope" "-m -- extra"; do
   # shellcheck disable=SC2086 # each case is a list of words
   run $bad
   [ "$status" = 2 ] || fail "'$bad' exits with $status, not 2"
@@ -29,6 +44,23 @@ for bad in "--bogus" "-x" "extra" "--data" "--data=" "--mute --nope"; do
 done
 run --bogus
 [[ "$err" == *"'--bogus'"* ]] || fail "the message does not name the unknown option: $err"
+
+# No fighters anywhere: the game stops at once, before the terminal, naming
+# every place it looked (in an empty folder, with empty data folders).
+mkdir -p "$work/empty/home" "$work/empty/share"
+status=0
+(cd "$work/empty" && HOME="$work/empty/home" XDG_DATA_HOME= XDG_DATA_DIRS="$work/empty/share" \
+  "$game" </dev/null >"$work/out" 2>"$work/err") || status=$?
+[ "$status" = 1 ] || fail "without a gameplay.dat the game exits with $status, not 1"
+err="$(cat "$work/err")"
+[[ "$(head -n 1 <<<"$err")" = "brawlomatic: File not found: gameplay.dat" ]] || fail "without a gameplay.dat: $err"
+for place in "gameplay.dat (the current folder)" "$work/empty/home/.local/share/brawlomatic/gameplay.dat" \
+  "$work/empty/share/brawlomatic/gameplay.dat"; do
+  grep -qxF "  $place" <<<"$err" || fail "the message does not name $place: $err"
+done
+[ ! -s "$work/out" ] || fail "without a gameplay.dat something is written to standard output"
+run --data "$work/no-such.dat"
+[[ "$status" = 1 && "$err" = "brawlomatic: File not found: $work/no-such.dat" ]] || fail "--data with no such file: $status $err"
 
 # No terminal at all (standard input from /dev/null, output to a file).
 run --data "$data"

@@ -67,9 +67,12 @@ tm send-keys -t e2e Escape
 [ "$(wait_for_exit 120)" = 0 ] || fail "Esc typed during the title did not end the game"
 wait_for_row 1 "$closing" "the closing line after an Esc typed ahead" 10
 
-# No data file: the stop message is shown once the terminal is back.
-start_game --data "$work/no-such.dat" --mute
+# A data file gone by the time the fighters are read (it was there at start):
+# the stop message is shown once the terminal is back.
+cp "$data" "$work/going.dat"
+start_game --data "$work/going.dat" --mute
 wait_for_text "Your computer speed is"
+rm "$work/going.dat"
 tm send-keys -t e2e 1
 status="$(wait_for_exit 60)"
 [ "$status" = 1 ] || fail "a missing data file ended the game with status $status, not 1"

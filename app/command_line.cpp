@@ -1,0 +1,264 @@
+#include "app/command_line.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/replay_random.h"
+
+namespace {
+
+// Options without a short form take a key above every character.
+enum LongOnlyKey : int {
+  kFirstLongOnly = 256,
+  kCheckKey = kFirstLongOnly,
+  kSimulateKey,
+  kCsvKey,
+  kListKey,
+  kSeedKey,
+  kSpeedKey,
+  kDemoKey,
+};
+
+// Every option the game takes. Adding one is a line here and a case in
+// ParseCommandLine's switch (and its line in UsageText).
+struct OptionSpec {
+  const char* name;   // the long name, without "--"
+  int key;            // the short letter, or a LongOnlyKey
+  int argument;       // no_argument, required_argument or optional_argument
+  const char* needs;  // what a missing argument is called in the message
+};
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', no_argument, nullptr},
+    {"version", 'V', no_argument, nullptr},
+    {"mute", 'm', no_argument, nullptr},
+    {"data", 'd', required_argument, "a file name"},
+    {"check", kCheckKey, optional_argument, nullptr},
+    {"simulate", kSimulateKey, optional_argument, nullptr},
+    {"csv", kCsvKey, no_argument, nullptr},
+    {"list", kListKey, no_argument, nullptr},
+    {"seed", kSeedKey, required_argument, "a whole number"},
+    {"speed", kSpeedKey, required_argument, "1, 2 or 3"},
+    {"demo", kDemoKey, no_argument, nullptr},
+};
+
+constexpr int kMostMatches = 1000000;
+
+// --simulate's N: a whole number of matches per pairing.
+std::optional<int> ParseMatches(const std::string& text) {
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int matches = std::stoi(text);
+  if (matches < 1 || matches > kMostMatches) return std::nullopt;
+  return matches;
+}
+const char kMatchesError[] = "--simulate takes a number of matches from 1 to 1000000";
+
+// The tool a line asks for; two of them at once make no sense.
+bool SetTool(CommandLine& line, CommandLine::Action tool) {
+  if (line.action != CommandLine::Action::kPlay && line.action != tool) return false;
+  line.action = tool;
+  return true;
+}
+const char kToolsError[] = "--check, --simulate and --list go one at a time";
+
+const OptionSpec* FindByKey(int key) {
+  const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                  [key](const OptionSpec& spec) { return spec.key == key; });
+  return found == std::end(kOptions) ? nullptr : found;
+}
+
+// ":" first: a missing argument comes back as ':' rather than '?'.
+std::string ShortOptions() {
+  std::string letters = ":";
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.key >= kFirstLongOnly) continue;
+    letters += static_cast<char>(spec.key);
+    if (spec.argument == required_argument) letters += ':';
+    if (spec.argument == optional_argument) letters += "::";
+  }
+  return letters;
+}
+
+std::vector<option> LongOptions() {
+  std::vector<option> options;
+  for (const OptionSpec& spec : kOptions)
+    options.push_back({spec.name, spec.argument, nullptr, spec.key});
+  options.push_back({nullptr, 0, nullptr, 0});
+  return options;
+}
+
+CommandLine BadUsage(std::string error) {
+  CommandLine line;
+  line.action = CommandLine::Action::kBadUsage;
+  line.error = std::move(error);
+  return line;
+}
+
+// The message for a long option getopt_long did not take: "--xyz" is unknown,
+// "--s" may fit several, "--mute=yes" gives an argument to one that takes none.
+std::string LongOptionError(const std::string& arg) {
+  const std::string name = arg.substr(2, arg.find('=') - 2);
+  std::vector<const OptionSpec*> fits;
+  for (const OptionSpec& spec : kOptions) {
+    const std::string full = spec.name;
+    if (full == name) {
+      fits = {&spec};
+      break;
+    }
+    if (full.starts_with(name)) fits.push_back(&spec);
+  }
+  if (fits.size() > 1) {
+    std::string error = "option '" + arg + "' is ambiguous; it could be";
+    for (const OptionSpec* spec : fits) error += std::string(" --") + spec->name;
+    return error;
+  }
+  if (fits.size() == 1 && arg.find('=') != std::string::npos && fits[0]->argument == no_argument)
+    return std::string("--") + fits[0]->name + " takes no argument";
+  return "unknown option '" + arg + "'";
+}
+
+std::string MissingArgument(int key) {
+  const OptionSpec* spec = FindByKey(key);
+  if (spec == nullptr) return "an option needs an argument";
+  return std::string("--") + spec->name + " needs " + spec->needs;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  // getopt_long wants a writable argv with the program name first; it may
+  // reorder it, so it gets copies.
+  std::vector<std::string> words = {"brawlomatic"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  const std::string shortOptions = ShortOptions();
+  const std::vector<option> longOptions = LongOptions();
+  CommandLine line;
+  optind = 0;  // 0, not 1: glibc starts afresh, forgetting a half-read "-md"
+  opterr = 0;  // the messages are ours
+  for (;;) {
+    const int before = optind;
+    const int key =
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (key == -1) break;
+    switch (key) {
+      case 'h':
+        line.action = CommandLine::Action::kHelp;
+        return line;
+      case 'V':
+        line.action = CommandLine::Action::kVersion;
+        return line;
+      case 'm':
+        line.mute = true;
+        break;
+      case 'd':
+        if (*optarg == '\0') return BadUsage(MissingArgument('d'));
+        line.dataPath = optarg;
+        break;
+      case kCheckKey:
+        if (!SetTool(line, CommandLine::Action::kCheck)) return BadUsage(kToolsError);
+        if (optarg != nullptr) line.checkPath = optarg;
+        break;
+      case kSimulateKey:
+        if (!SetTool(line, CommandLine::Action::kSimulate)) return BadUsage(kToolsError);
+        if (optarg != nullptr) {
+          const std::optional<int> matches = ParseMatches(optarg);
+          if (!matches) return BadUsage(kMatchesError);
+          line.matches = *matches;
+        }
+        break;
+      case kListKey:
+        if (!SetTool(line, CommandLine::Action::kList)) return BadUsage(kToolsError);
+        break;
+      case kCsvKey:
+        line.csv = true;
+        break;
+      case kSeedKey:
+        line.seed = ParseSeed(optarg);
+        if (!line.seed)
+          return BadUsage("--seed takes a whole number from 0 to 18446744073709551615");
+        break;
+      case kSpeedKey:
+        if (std::string(optarg) != "1" && std::string(optarg) != "2" &&
+            std::string(optarg) != "3") {
+          return BadUsage("--speed takes 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")");
+        }
+        line.speed = optarg[0] - '0';
+        break;
+      case kDemoKey:
+        line.demo = true;
+        break;
+      case ':':
+        return BadUsage(MissingArgument(optopt));
+      default: {
+        // The word at fault: getopt_long has moved past it, or is still inside
+        // a group of short options such as "-mx".
+        const int at = std::min(std::max(optind - 1, before), argc - 1);
+        const std::string word = argv[at];
+        if (word.starts_with("--")) return BadUsage(LongOptionError(word));
+        return BadUsage("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
+      }
+    }
+  }
+  // The game takes no file names or other words of its own, but --check may be
+  // followed by the file to check and --simulate by the number of matches.
+  if (optind < argc && line.action == CommandLine::Action::kCheck && line.checkPath.empty()) {
+    line.checkPath = argv[optind++];
+  } else if (optind < argc && line.action == CommandLine::Action::kSimulate &&
+             std::string(argv[optind]).find_first_not_of("0123456789") == std::string::npos) {
+    const std::optional<int> matches = ParseMatches(argv[optind++]);
+    if (!matches) return BadUsage(kMatchesError);
+    line.matches = *matches;
+  }
+  if (optind < argc) return BadUsage("unknown option '" + std::string(argv[optind]) + "'");
+  if (line.csv && line.action != CommandLine::Action::kSimulate)
+    return BadUsage("--csv goes with --simulate");
+  if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
+    return BadUsage("--demo and --speed are for the game, not for --check, --simulate or --list");
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: brawlomatic [OPTION]...\n"
+         "A two-player fighting game for the terminal in which the fights play themselves.\n"
+         "\n"
+         "  -d, --data FILE  read the fighters from FILE\n"
+         "  -m, --mute       no sound; the game keeps the same pace\n"
+         "  -h, --help       show this help and exit\n"
+         "  -V, --version    show the version and exit\n"
+         "      --speed N    skip the speed screen: 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")\n"
+         "      --demo       watch: both sides \"Random\", one match after another until Esc\n"
+         "      --seed S     the same keys replay the same session: chance comes from S,\n"
+         "                   not from the clock\n"
+         "\n"
+         "For people who edit the fighters (no terminal needed):\n"
+         "      --check [FILE]  report every problem of FILE (or the file the game would\n"
+         "                      use) as FILE:LINE:ITEM: error|warning: ...; exit 1 on errors\n"
+         "      --simulate [N]  play N matches (default 1000) of every pairing of the roster\n"
+         "                      and print win rates, exchanges, one-sided pairings and the\n"
+         "                      win matrix; with --seed S the same on every run\n"
+         "      --csv           with --simulate: print the win matrix as CSV instead\n"
+         "      --list          print the roster as a table\n"
+         "\n"
+         "Without --data the fighters come from the first gameplay.dat found in:\n"
+         "  the current folder,\n"
+         "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
+         "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
+         "  (default /usr/local/share:/usr/share),\n"
+         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
+}
+
+std::string VersionText() {
+  return "brawlomatic " BRAWL_VERSION
+         "\n"
+         "Copyright (c) 2026 The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+}

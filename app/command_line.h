@@ -1,0 +1,35 @@
+// The program's command line, read with getopt_long as GNU programs read theirs:
+// what the player asked for, the usage text and the version text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  // kCheck, kSimulate and kList are the tools for people who edit gameplay.dat.
+  enum class Action { kPlay, kHelp, kVersion, kBadUsage, kCheck, kSimulate, kList };
+  Action action = Action::kPlay;
+  std::string dataPath;  // --data FILE; empty: look for gameplay.dat in the usual places
+  bool mute = false;
+  std::string error;  // what was wrong, for kBadUsage
+
+  std::string checkPath;              // --check FILE; empty: the file the game would use
+  int matches = 1000;                 // --simulate N: matches per pairing
+  bool csv = false;                   // --csv: the simulation's matrix as CSV
+  std::optional<std::uint64_t> seed;  // --seed S
+  int speed = 0;                      // --speed 1|2|3; 0: ask on the speed screen
+  bool demo = false;                  // --demo
+};
+
+// The arguments after the program name. --help and --version win over what
+// follows them; the first wrong argument makes the whole line bad usage.
+// Uses getopt_long's global state, so it is not for two threads at once.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text, ending in a line end.
+std::string UsageText();
+
+// What --version prints: the version and the licence, ending in a line end.
+std::string VersionText();
