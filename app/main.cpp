@@ -18,9 +18,13 @@
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "platform/audio_output.h"
+#include "platform/data_files.h"
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
+#ifdef BRAWL_ENDLESS_TIES
+#include "tests/e2e/endless_ties.h"
+#endif
 
 namespace {
 
@@ -39,7 +43,14 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
     Terminal terminal(ChooseGlyphSet());
     const auto audio = OpenAudio(line.mute);
     SeededRandom random;
-    Console con(terminal, terminal, terminal, *audio, random);
+    DiskDataFiles dataFiles;
+#ifdef BRAWL_ENDLESS_TIES
+    SameDraws sameDraws;
+    SlowHeeding slowHeeding(terminal);
+    Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
+#else
+    Console con(terminal, terminal, terminal, *audio, random, dataFiles);
+#endif
     RunGame(con, dataPath);
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {

@@ -12,6 +12,7 @@
 #include "console/delay.h"
 #include "console/random_source.h"
 #include "console/speed_screen.h"
+#include "platform/data_files.h"
 #include "platform/steady_clock.h"
 
 namespace {
@@ -45,7 +46,8 @@ struct RealConsole {
   SteadyClock clock;
   NoSound audio;
   SeededRandom random;
-  Console con{display, keys, clock, audio, random};
+  DiskDataFiles dataFiles;
+  Console con{display, keys, clock, audio, random, dataFiles};
 };
 
 double Seconds(clockid_t clock) {

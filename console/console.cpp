@@ -65,6 +65,10 @@ void WaitSpan(Console& con, Nanos span) {
 }
 }  // namespace
 
+void HeedSignals(Console& con) {
+  con.clock.HeedSignals();
+}
+
 void ShowScreen(Console& con) {
   con.display.Present(con.screen);
 }

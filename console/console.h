@@ -13,8 +13,14 @@
 #include "console/tone_string.h"
 
 struct Console {
-  Console(Display& display, KeySource& keys, Clock& clock, AudioSink& audio, RandomSource& random)
-      : display(display), keys(keys), clock(clock), audio(audio), random(random) {}
+  Console(Display& display, KeySource& keys, Clock& clock, AudioSink& audio, RandomSource& random,
+          DataFileSource& dataFiles)
+      : display(display),
+        keys(keys),
+        clock(clock),
+        audio(audio),
+        random(random),
+        dataFiles(dataFiles) {}
 
   TextScreen screen;
   TonePlayer tones;
@@ -23,6 +29,7 @@ struct Console {
   Clock& clock;
   AudioSink& audio;
   RandomSource& random;
+  DataFileSource& dataFiles;
   // When the last wait ended; the next wait counts from there if the game only
   // drew in between, so drawing time does not stretch the animations.
   Nanos lastDeadline{-1};
@@ -54,6 +61,9 @@ void PlayTones(Console& con, std::string_view tones);
 // Random source.
 float NextRandom(Console& con);
 void ReseedFromClock(Console& con);
+
+// Acts on signals that came, without showing the screen or waiting.
+void HeedSignals(Console& con);
 
 // Shows the screen without waiting: for the last frame, which no wait follows.
 void ShowScreen(Console& con);

@@ -36,7 +36,20 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
                  right.name, delays.sceneStep, delays.arenaStep, left.color, right.color);
   ReseedFromClock(con);
 
+  // The data file's limits keep every match able to end; should a match still
+  // go this many exchanges in a row without a life changing, it is stuck, and
+  // the game stops rather than roll for ever.
+  long stuckExchanges = 0;
   while (left.life > 0 && right.life > 0) {
+    // A run of tied exchanges neither draws nor waits: signals are heard here.
+    HeedSignals(con);
+    if (++stuckExchanges > kStuckExchanges) {
+      throw MatchStuck("the match of " + Cp437ToUtf8(left.name) + " against " +
+                       Cp437ToUtf8(right.name) + " went " + std::to_string(kStuckExchanges) +
+                       " exchanges without a life changing, and was stopped");
+    }
+    const float leftLifeBefore = left.life;
+    const float rightLifeBefore = right.life;
     const float leftRoll = NextRandom(con) * 200 + left.speed + left.life / 2;
     const float rightRoll = NextRandom(con) * 200 + right.speed + right.life / 2;
     if (leftRoll > rightRoll) {
@@ -55,6 +68,7 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
       Delay(con, delays.exchangePause);
       DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
     }
+    if (left.life != leftLifeBefore || right.life != rightLifeBefore) stuckExchanges = 0;
   }
 
   if (left.life <= 0) {

@@ -16,4 +16,6 @@ class SteadyClock final : public Clock {
   // Returns at the deadline, also when a signal interrupts the sleep.
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  // No terminal, no signal notes: nothing to act on.
+  void HeedSignals() override {}
 };

@@ -326,6 +326,11 @@ void Terminal::SleepUntil(Nanos deadline) {
   while (Now() < deadline) WaitForInput(deadline);
 }
 
+void Terminal::HeedSignals() {
+  // Only the notes are looked at: no system call, so a loop may ask often.
+  if (SignalNoted()) ActOnSignals();
+}
+
 double Terminal::SecondsSinceMidnight() {
   return LocalSecondsSinceMidnight();
 }

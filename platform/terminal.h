@@ -61,6 +61,7 @@ class Terminal final : public Display, public KeySource, public Clock {
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;
+  void HeedSignals() override;
 
  private:
   // Puts the terminal in the game's modes and colours and shows the window.
