@@ -1,13 +1,9 @@
 #include "app/data_file_search.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -28,23 +24,12 @@ std::string InFolder(std::string folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-// 0 when `path` is a file the game can read, ENOENT when nothing is there,
-// otherwise the reason it cannot be read.
-int Probe(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    // A place that cannot be reached (a folder missing on the way) holds nothing.
-    return error == ENOTDIR ? ENOENT : error;
-  }
-  struct stat info {};
-  int error = 0;
-  if (fstat(fd, &info) != 0)
-    error = errno;
-  else if (S_ISDIR(info.st_mode))
-    error = EISDIR;
-  close(fd);
-  return error;
+// A place in a folder that is not there (or is a file) holds nothing; only
+// --data FILE is read whatever its folder, to say what is wrong with it.
+bool FolderIsThere(const std::string& place) {
+  const std::filesystem::path folder = std::filesystem::path(place).parent_path();
+  std::error_code error;
+  return folder.empty() || std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace
@@ -87,18 +72,16 @@ std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment) 
   return places;
 }
 
-DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files) {
   DataFileChoice choice;
   choice.places = ListDataFilePlaces(environment);
   for (const std::string& place : choice.places) {
-    const int error = Probe(place);
-    if (error == ENOENT) continue;
-    if (error == 0) {
-      choice.path = place;
-    } else {
-      // The same words the game uses when a file it reads goes wrong later.
-      choice.error = "File not found: " + place + " (" + std::strerror(error) + ")";
-    }
+    if (environment.given.empty() && !FolderIsThere(place)) continue;
+    // Whatever is there is chosen, as a gameplay.dat beside the player always
+    // was: a file the game cannot use stops it when the fighters are read,
+    // with the reason, rather than handing the player another roster.
+    if (files.Read(place).outcome == DataFileRead::Outcome::kMissing) continue;
+    choice.path = place;
     return choice;
   }
   if (!environment.given.empty()) {

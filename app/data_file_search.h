@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/ports.h"
+
 // What the choice depends on, read from the environment by ReadDataEnvironment.
 struct DataEnvironment {
   std::string given;         // --data FILE, or empty
@@ -15,7 +17,7 @@ struct DataEnvironment {
 };
 
 struct DataFileChoice {
-  std::string path;                 // the file to read; empty when the game must stop
+  std::string path;                 // the file to read; empty when none was found
   std::string error;                // why it must stop, for standard error
   std::vector<std::string> places;  // every place looked, in order
 };
@@ -30,6 +32,6 @@ DataEnvironment ReadDataEnvironment(const std::string& given);
 // that comes twice is looked at once.
 std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment);
 
-// The first place where something exists. It must be a file the game can
-// read; when it is not, or nothing exists anywhere, the choice says why.
-DataFileChoice ChooseDataFile(const DataEnvironment& environment);
+// The first place where something exists, looked at through `files` as the
+// game reads it; when nothing exists anywhere, the choice says why.
+DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files);

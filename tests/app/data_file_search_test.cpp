@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/data_files.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class DataFileChoiceTest : public testing::Test {
   fs::path root_;
   fs::path previous_;
   DataEnvironment environment_;
+  DiskDataFiles files_;
 };
 
 TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
@@ -81,7 +83,7 @@ TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
   // Each file put in place takes over from all put before it, which lie later in the order.
   for (const fs::path& file : files) {
     Put(file);
-    const DataFileChoice choice = ChooseDataFile(environment_);
+    const DataFileChoice choice = ChooseDataFile(environment_, files_);
     const std::string expected =
         file == root_ / "here/gameplay.dat" ? "gameplay.dat" : file.string();
     EXPECT_EQ(choice.path, expected);
@@ -90,13 +92,13 @@ TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
   // --data wins over all of them.
   Put(root_ / "mine.dat");
   environment_.given = (root_ / "mine.dat").string();
-  EXPECT_EQ(ChooseDataFile(environment_).path, environment_.given);
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path, environment_.given);
 }
 
 TEST_F(DataFileChoiceTest, NothingFoundNamesEveryPlace) {
   // A folder on the way that holds no gameplay.dat is no file.
   fs::create_directories(root_ / "a/brawlomatic");
-  const DataFileChoice choice = ChooseDataFile(environment_);
+  const DataFileChoice choice = ChooseDataFile(environment_, files_);
   EXPECT_EQ(choice.path, "");
   EXPECT_EQ(choice.error,
             "File not found: gameplay.dat\n"
@@ -118,31 +120,31 @@ TEST_F(DataFileChoiceTest, NothingFoundNamesEveryPlace) {
   EXPECT_EQ(choice.places.size(), 5U);
 
   environment_.given = "missing.dat";
-  EXPECT_EQ(ChooseDataFile(environment_).error, "File not found: missing.dat");
+  EXPECT_EQ(ChooseDataFile(environment_, files_).error, "File not found: missing.dat");
 }
 
-// Something there that cannot be read stops the game with the reason, rather
-// than quietly giving the player another roster than the one they keep.
-TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
+// Whatever is at a place is chosen, as a gameplay.dat beside the player always
+// was, rather than quietly giving them another roster: the game says what is
+// wrong with it when it reads the fighters. A file where a folder should be
+// holds nothing.
+TEST_F(DataFileChoiceTest, WhateverIsThereIsChosen) {
   Put(root_ / "installed/gameplay.dat");
+  Put(root_ / "home/brawlomatic");
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path, (root_ / "installed/gameplay.dat").string());
+
+  fs::create_directories(root_ / "a/brawlomatic");
+  ASSERT_EQ(mkfifo((root_ / "a/brawlomatic/gameplay.dat").c_str(), 0600), 0);
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path,
+            (root_ / "a/brawlomatic/gameplay.dat").string());
+
   fs::create_directories(root_ / "here/gameplay.dat");
-  DataFileChoice choice = ChooseDataFile(environment_);
-  EXPECT_EQ(choice.path, "");
-  EXPECT_EQ(choice.error, "File not found: gameplay.dat (Is a directory)");
+  DataFileChoice choice = ChooseDataFile(environment_, files_);
+  EXPECT_EQ(choice.path, "gameplay.dat");
+  EXPECT_EQ(choice.error, "");
 
-  fs::remove(root_ / "here/gameplay.dat");
-  Put(root_ / "home/brawlomatic/gameplay.dat");
-  chmod((root_ / "home/brawlomatic/gameplay.dat").c_str(), 0);
-  if (geteuid() != 0) {  // root reads any file
-    choice = ChooseDataFile(environment_);
-    EXPECT_EQ(choice.error,
-              "File not found: " + (root_ / "home/brawlomatic/gameplay.dat").string() +
-                  " (Permission denied)");
-  }
-
+  // --data names one file, whatever it is.
   environment_.given = root_.string();
-  EXPECT_EQ(ChooseDataFile(environment_).error,
-            "File not found: " + root_.string() + " (Is a directory)");
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path, root_.string());
 }
 
 TEST(DataFileSearch, ReadsTheEnvironment) {
