@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/fighter_file.h"
+#include "platform/data_files.h"
+
 namespace {
 
 constexpr char kFileName[] = "gameplay.dat";
@@ -77,11 +80,13 @@ DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource
   choice.places = ListDataFilePlaces(environment);
   for (const std::string& place : choice.places) {
     if (environment.given.empty() && !FolderIsThere(place)) continue;
-    // Whatever is there is chosen, as a gameplay.dat beside the player always
-    // was: a file the game cannot use stops it when the fighters are read,
-    // with the reason, rather than handing the player another roster.
-    if (files.Read(place).outcome == DataFileRead::Outcome::kMissing) continue;
-    choice.path = place;
+    // Read as the game reads it, so that a file it would refuse (a folder, a
+    // FIFO, a device, one far too large) stops the game here, before the
+    // terminal is touched, in the same words the game would use.
+    const DataFileRead read = files.Read(place);
+    if (read.outcome == DataFileRead::Outcome::kMissing) continue;
+    choice.error = DataFileReadProblem(place, read);
+    if (choice.error.empty()) choice.path = place;
     return choice;
   }
   if (!environment.given.empty()) {
@@ -95,4 +100,9 @@ DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource
   }
   choice.error += "\nUse --data FILE to read another file.";
   return choice;
+}
+
+DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+  DiskDataFiles files;
+  return ChooseDataFile(environment, files);
 }

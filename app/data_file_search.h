@@ -17,7 +17,7 @@ struct DataEnvironment {
 };
 
 struct DataFileChoice {
-  std::string path;                 // the file to read; empty when none was found
+  std::string path;                 // the file to read; empty when the game must stop
   std::string error;                // why it must stop, for standard error
   std::vector<std::string> places;  // every place looked, in order
 };
@@ -32,6 +32,9 @@ DataEnvironment ReadDataEnvironment(const std::string& given);
 // that comes twice is looked at once.
 std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment);
 
-// The first place where something exists, looked at through `files` as the
-// game reads it; when nothing exists anywhere, the choice says why.
+// The first place where something exists, read through `files` as the game
+// reads it. It must be a file the game can use; when it is not, or nothing
+// exists anywhere, the choice says why.
 DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files);
+// The same on the machine's file system.
+DataFileChoice ChooseDataFile(const DataEnvironment& environment);

@@ -60,6 +60,9 @@ void PlayTones(Console& con, std::string_view tones);
 
 // Random source.
 float NextRandom(Console& con);
+// A whole number from 0 to count - 1: INT(r x count) of the next draw, so that
+// every value has its share of the draws ("INT(r x 100)" is 0 to 99).
+int NextRandomBelow(Console& con, int count);
 void ReseedFromClock(Console& con);
 
 // Acts on signals that came, without showing the screen or waiting.
@@ -71,3 +74,8 @@ void ShowScreen(Console& con);
 // Shows the screen, then waits `span` counted from the end of the last wait
 // when the game has only drawn since then.
 void PresentAndWait(Console& con, Nanos span);
+
+// Shows the screen, then waits `span` while taking the keys typed meanwhile and
+// those already waiting: true as soon as one of them is `key` (the wait ends
+// there), false once `span` has passed. The other keys are dropped.
+bool KeyTypedWithin(Console& con, Nanos span, const KeyCode& key);

@@ -214,43 +214,55 @@ std::optional<ReadRecord> FighterFileReader::Next() {
   return read;
 }
 
-std::string ReadFighterFile(Console& con, const std::string& path) {
-  DataFileRead read = con.dataFiles.Read(path);
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read) {
   const std::string stop = "File not found: " + path;
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
-      return std::move(read.bytes);
+      return {};
     case DataFileRead::Outcome::kMissing:
-      throw DataFileStop(stop);
+      return stop;
     case DataFileRead::Outcome::kNotRegular:
-      throw DataFileStop(stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) +
-                         ")");
+      return stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) + ")";
     case DataFileRead::Outcome::kTooLarge:
-      throw DataFileStop(stop + " (larger than 1 MiB; a fighter file is a few kilobytes)");
+      return stop + " (larger than 1 MiB; a fighter file is a few kilobytes)";
     case DataFileRead::Outcome::kUnreadable:
       break;
   }
   // A file that is there but cannot be read says why.
-  throw DataFileStop(stop + " (" + read.reason + ")");
+  return stop + " (" + read.reason + ")";
 }
 
-void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
-  FighterFileReader records(ReadFighterFile(con, dataPath), dataPath);
+std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
+  DataFileRead read = files.Read(path);
+  const std::string problem = DataFileReadProblem(path, read);
+  if (!problem.empty()) throw DataFileStop(problem);
+  return std::move(read.bytes);
+}
+
+std::string ReadFighterFile(Console& con, const std::string& path) {
+  return ReadFighterFile(con.dataFiles, path);
+}
+
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name) {
+  FighterFileReader records(bytes, dataPath);
   std::optional<ReadRecord> read;
   for (;;) {
     read = records.Next();
     if (!read) {
-      throw DataFileStop("Input past end of file: no record named " + Quoted(fighter.name) +
-                         " in " + dataPath);
+      throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+                         dataPath);
     }
-    const bool loading = read->record.name == fighter.name;
+    const bool loading = read->record.name == name;
     for (const DataProblem& problem : read->problems) {
       if (loading || !problem.whenLoaded) throw DataFileStop(problem.message);
     }
-    if (loading) break;
+    if (loading) return read->record;
   }
+}
 
-  const FighterRecord& record = read->record;
+void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
+  const FighterRecord record = FindRecord(ReadFighterFile(con, dataPath), dataPath, fighter.name);
   fighter.life = record.life;
   fighter.speed = record.speed;
   fighter.damage = record.damage;

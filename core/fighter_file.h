@@ -68,12 +68,24 @@ class FighterFileReader {
   bool ended_ = false;
 };
 
+// The stop for a data file that could not be read as a fighter file ("File not
+// found: <path>", with the reason when something is there), or the empty text
+// when it was read. The game and its start-up check say it in the same words.
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read);
+
 // The whole data file, through the Console's data files. Throws DataFileStop
 // when it is missing, not a regular file, too large or unreadable.
 std::string ReadFighterFile(Console& con, const std::string& path);
+// The same through any data file source, for the tools that run without a Console.
+std::string ReadFighterFile(DataFileSource& files, const std::string& path);
 
 // Fills the fighter's life, speed, damage, quote, colour and attack from the
 // first record named exactly like it, and draws one of its three quotes.
 // Throws DataFileStop for a missing file, a missing name or refused data: the
 // first problem of a record read on the way, or of the record being loaded.
 void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter);
+
+// The first record named exactly `name` in a data file's bytes, refused as
+// LoadFighter refuses it. Throws DataFileStop as LoadFighter does.
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "console/speed_screen.h"
+#include "core/demo.h"
+#include "core/exchange.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
 #include "match/hit_animations.h"
@@ -50,9 +52,8 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
     }
     const float leftLifeBefore = left.life;
     const float rightLifeBefore = right.life;
-    const float leftRoll = NextRandom(con) * 200 + left.speed + left.life / 2;
-    const float rightRoll = NextRandom(con) * 200 + right.speed + right.life / 2;
-    if (leftRoll > rightRoll) {
+    const ExchangeHit hit = RollExchange(con.random, left, right);
+    if (hit == ExchangeHit::kLeft) {
       AnimateLeftHit(con, delays.hitStep, left.color, right.color, left.attack);
       right.life = right.life - left.damage;
       DrawLifeBars(con, left.life, right.life, left.color, right.color);
@@ -60,7 +61,7 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
       Delay(con, delays.exchangePause);
       DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
     }
-    if (rightRoll > leftRoll) {
+    if (hit == ExchangeHit::kRight) {
       AnimateRightHit(con, delays.hitStep, left.color, right.color, right.attack);
       left.life = left.life - right.damage;
       DrawLifeBars(con, left.life, right.life, left.color, right.color);
@@ -119,9 +120,13 @@ void ChooseDebugFighter(Console& con, const std::string& dataPath, SelectionStat
 }
 }  // namespace
 
-void RunGame(Console& con, const std::string& dataPath) {
+void RunGame(Console& con, const std::string& dataPath, const GameOptions& options) {
   SelectionState state;
-  ChooseSpeed(con, state.delays);
+  if (options.speed != 0) {
+    state.delays = SettingsForChoice(options.speed);
+  } else {
+    ChooseSpeed(con, state.delays);
+  }
   PlayTitleSequence(con, state.delays.sceneStep);
   state.leftIndex = 1;
   state.rightIndex = 1;
@@ -131,7 +136,9 @@ void RunGame(Console& con, const std::string& dataPath) {
   LoadFighter(con, dataPath, state.right);
   DrawSelectionScreen(con, state.left, state.right, state.leftWins, state.rightWins);
 
-  for (;;) {
+  if (options.demo) PlayDemo(con, dataPath, state);
+  // The players choose, unless the game played on its own.
+  while (!options.demo) {
     const KeyCode key = PollKey(con);
     if (key == kKeyEsc) {
       break;

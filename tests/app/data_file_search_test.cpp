@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -123,28 +124,43 @@ TEST_F(DataFileChoiceTest, NothingFoundNamesEveryPlace) {
   EXPECT_EQ(ChooseDataFile(environment_, files_).error, "File not found: missing.dat");
 }
 
-// Whatever is at a place is chosen, as a gameplay.dat beside the player always
-// was, rather than quietly giving them another roster: the game says what is
-// wrong with it when it reads the fighters. A file where a folder should be
-// holds nothing.
-TEST_F(DataFileChoiceTest, WhateverIsThereIsChosen) {
+// Something there that cannot be used stops the game with the reason, rather
+// than quietly giving the player another roster than the one they keep.
+TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
+  Put(root_ / "installed/gameplay.dat");
+  fs::create_directories(root_ / "here/gameplay.dat");
+  DataFileChoice choice = ChooseDataFile(environment_, files_);
+  EXPECT_EQ(choice.path, "");
+  EXPECT_EQ(choice.error, "File not found: gameplay.dat (Is a directory)");
+
+  fs::remove(root_ / "here/gameplay.dat");
+  Put(root_ / "home/brawlomatic/gameplay.dat");
+  chmod((root_ / "home/brawlomatic/gameplay.dat").c_str(), 0);
+  if (geteuid() != 0) {  // root reads any file
+    choice = ChooseDataFile(environment_, files_);
+    EXPECT_EQ(choice.error,
+              "File not found: " + (root_ / "home/brawlomatic/gameplay.dat").string() +
+                  " (Permission denied)");
+  }
+
+  environment_.given = root_.string();
+  EXPECT_EQ(ChooseDataFile(environment_, files_).error,
+            "File not found: " + root_.string() + " (Is a directory)");
+}
+
+// A file where a data folder should be holds nothing: the search goes on. A
+// FIFO at a place is not waited on: the game stops and says why.
+TEST_F(DataFileChoiceTest, AFileForAFolderIsPassedByAndAFifoStops) {
   Put(root_ / "installed/gameplay.dat");
   Put(root_ / "home/brawlomatic");
   EXPECT_EQ(ChooseDataFile(environment_, files_).path, (root_ / "installed/gameplay.dat").string());
 
   fs::create_directories(root_ / "a/brawlomatic");
   ASSERT_EQ(mkfifo((root_ / "a/brawlomatic/gameplay.dat").c_str(), 0600), 0);
-  EXPECT_EQ(ChooseDataFile(environment_, files_).path,
-            (root_ / "a/brawlomatic/gameplay.dat").string());
-
-  fs::create_directories(root_ / "here/gameplay.dat");
-  DataFileChoice choice = ChooseDataFile(environment_, files_);
-  EXPECT_EQ(choice.path, "gameplay.dat");
-  EXPECT_EQ(choice.error, "");
-
-  // --data names one file, whatever it is.
-  environment_.given = root_.string();
-  EXPECT_EQ(ChooseDataFile(environment_, files_).path, root_.string());
+  const DataFileChoice choice = ChooseDataFile(environment_, files_);
+  EXPECT_EQ(choice.path, "");
+  EXPECT_EQ(choice.error, "File not found: " + (root_ / "a/brawlomatic/gameplay.dat").string() +
+                              " (not a regular file)");
 }
 
 TEST(DataFileSearch, ReadsTheEnvironment) {

@@ -29,6 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# repeat <text> <n>: the text n times over, as rows of "▓" or blanks are written.
+repeat() { local out="" i; for ((i = 0; i < $2; i++)); do out+=$1; done; printf '%s' "$out"; }
+
 screen() { tm capture-pane -p -t e2e; }
 # The screen with its colours as SGR escape codes.
 screen_colors() { tm capture-pane -p -e -t e2e; }
