@@ -254,7 +254,10 @@ std::string UsageText() {
          "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
          "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
          "  (default /usr/local/share:/usr/share),\n"
-         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
+         "  " BRAWL_INSTALLED_DATA_DIR
+         ", where the game was installed.\n"
+         "\n"
+         "The keys, the fighters' file and the exit statuses: man 6 brawlomatic\n";
 }
 
 std::string VersionText() {

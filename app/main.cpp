@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
   // The fighters' file is chosen once, before the terminal is touched, so that
   // a game that cannot start says so at once rather than after the title.
-  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
+  DiskDataFiles dataFiles;
+  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
   if (data.path.empty()) {
     std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
     return 1;

@@ -64,6 +64,10 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
       {{"extra", "--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
+      // An abbreviation that fits several options names them all.
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--li=x"}, "--list takes no argument"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));

@@ -21,6 +21,17 @@ done
 cmp -s "$src/data/gameplay.dat" "$prefix/share/brawlomatic/gameplay.dat" ||
   { echo "FAIL: the installed gameplay.dat is not the shipped one" >&2; exit 1; }
 
+# A Debian package is made only from a tree configured for /usr: this one
+# would put the program outside /usr/games and look for its fighters elsewhere.
+if (cd "$scratch/build" && cpack -G DEB) >"$scratch/cpack.log" 2>&1; then
+  echo "FAIL: cpack made a Debian package from a tree configured for $prefix" >&2
+  exit 1
+fi
+grep -q "installs into /usr" "$scratch/cpack.log" ||
+  { echo "FAIL: cpack refused without saying why: $(cat "$scratch/cpack.log")" >&2; exit 1; }
+ls "$scratch"/build/brawlomatic_*.deb >/dev/null 2>&1 &&
+  { echo "FAIL: a refused cpack left a package behind" >&2; exit 1; }
+
 source "$src/tests/e2e/lib.sh" "$prefix/bin/brawlomatic" "$src"
 source "$src/tests/install/play_match.sh"
 mkdir -p "$work/home" "$work/no-data"
