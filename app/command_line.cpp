@@ -135,6 +135,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> words = {"brawlomatic"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(words.size());
@@ -259,5 +260,5 @@ std::string UsageText() {
 std::string VersionText() {
   return "brawlomatic " BRAWL_VERSION
          "\n"
-         "Copyright (c) The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+         "Copyright (c) 2026 The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
 }

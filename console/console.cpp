@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 void ClearScreen(Console& con) {
   con.screen.Clear();
@@ -89,6 +90,10 @@ void PlayTones(Console& con, std::string_view tones) {
 
 float NextRandom(Console& con) {
   return con.random.Next();
+}
+
+int NextRandomBelow(Console& con, int count) {
+  return static_cast<int>(std::floor(NextRandom(con) * static_cast<float>(count)));
 }
 
 void ReseedFromClock(Console& con) {

@@ -60,6 +60,9 @@ void PlayTones(Console& con, std::string_view tones);
 
 // Random source.
 float NextRandom(Console& con);
+// A whole number from 0 to count - 1: INT(r x count) of the next draw, so that
+// every value has its share of the draws ("INT(r x 100)" is 0 to 99).
+int NextRandomBelow(Console& con, int count);
 void ReseedFromClock(Console& con);
 
 // Acts on signals that came, without showing the screen or waiting.

@@ -1,6 +1,14 @@
-// What the game needs of a machine, as small ports. The platform implements them
-// for a real terminal; the tests implement them with recorded frames, scripted
-// keys, a virtual clock, recorded notes and given random draws.
+// What the game needs of a machine, as small ports. A front end (the terminal,
+// a window, the null backend) implements them in platform/; the tests implement
+// them with recorded frames, scripted keys, a virtual clock, recorded notes and
+// given random draws. Each port states its whole contract here: a new front end
+// that keeps these contracts plays the game exactly as the terminal does.
+//
+// On a machine the display, the key source and the clock of a front end are
+// one object: every wait must keep reading keys (so that they keep their order
+// and arrival times) and must notice signals. The game calls the ports only
+// through the Console's operations (console/console.h), which present the
+// screen at the sync points and only there.
 #pragma once
 
 #include <chrono>
@@ -13,20 +21,30 @@
 
 using Nanos = std::chrono::nanoseconds;
 
-// Shows the text screen. Called only at the sync points (a wait, a tune, a key read).
+// Shows the text screen. Called only at the sync points (a wait, a tune, a key
+// read, and once for the last frame), with the whole screen each time: the
+// display shows exactly that frame, whole, and keeps it (it redraws it after a
+// resize, an expose or a suspend without the game's help). Nothing the game
+// draws between two sync points is ever seen on its own.
 class Display {
  public:
   virtual ~Display() = default;
   virtual void Present(const TextScreen& screen) = 0;
 };
 
-// Keys in the order they were typed; none is ever dropped.
+// Keys in the order they were typed, as KeyCodes (console/key_code.h): one
+// character, or code 0 and the PC scan code for cursor keys, F1, Alt+F5 and
+// Alt+letter; a key the game has no code for is dropped, never turned into
+// another. Keys typed while the game is busy (in a wait, a tune, a match) are
+// kept, up to a few thousand, and handed out later in order; none that is kept
+// is ever dropped. A signal that ends the game (SIGINT, SIGTERM, SIGHUP, the
+// terminal or window going away) ends a wait for a key too, by an exception.
 class KeySource {
  public:
   virtual ~KeySource() = default;
   // The next waiting key, waiting at most `maxWait` for one to arrive.
   virtual std::optional<KeyCode> TakeKey(Nanos maxWait) = 0;
-  // The next key, waiting as long as it takes.
+  // The next key, waiting as long as it takes, using no processor meanwhile.
   virtual KeyCode WaitKey() = 0;
 };
 
@@ -35,7 +53,14 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Nanos Now() = 0;
-  // Returns at `deadline` on the monotonic clock, using no processor meanwhile.
+  // Returns at `deadline` on the monotonic clock (not before, and as little
+  // after as the machine allows), using no processor meanwhile. While it waits
+  // it keeps taking the player's keys with their arrival times, acts on signals
+  // at once (a stop ends the wait by an exception, a suspend gives the terminal
+  // back until the game is resumed, a resize redraws the last frame), and while
+  // the front end is too small to show the game it holds: the wait does not
+  // return, whatever the deadline, until the game can be seen again, so no beat
+  // is played unseen.
   virtual void SleepUntil(Nanos deadline) = 0;
   // Seconds since midnight, at the resolution of the system clock.
   virtual double SecondsSinceMidnight() = 0;

@@ -214,24 +214,29 @@ std::optional<ReadRecord> FighterFileReader::Next() {
   return read;
 }
 
-std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
-  DataFileRead read = files.Read(path);
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read) {
   const std::string stop = "File not found: " + path;
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
-      return std::move(read.bytes);
+      return {};
     case DataFileRead::Outcome::kMissing:
-      throw DataFileStop(stop);
+      return stop;
     case DataFileRead::Outcome::kNotRegular:
-      throw DataFileStop(stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) +
-                         ")");
+      return stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) + ")";
     case DataFileRead::Outcome::kTooLarge:
-      throw DataFileStop(stop + " (larger than 1 MiB; a fighter file is a few kilobytes)");
+      return stop + " (larger than 1 MiB; a fighter file is a few kilobytes)";
     case DataFileRead::Outcome::kUnreadable:
       break;
   }
   // A file that is there but cannot be read says why.
-  throw DataFileStop(stop + " (" + read.reason + ")");
+  return stop + " (" + read.reason + ")";
+}
+
+std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
+  DataFileRead read = files.Read(path);
+  const std::string problem = DataFileReadProblem(path, read);
+  if (!problem.empty()) throw DataFileStop(problem);
+  return std::move(read.bytes);
 }
 
 std::string ReadFighterFile(Console& con, const std::string& path) {

@@ -68,6 +68,11 @@ class FighterFileReader {
   bool ended_ = false;
 };
 
+// The stop for a data file that could not be read as a fighter file ("File not
+// found: <path>", with the reason when something is there), or the empty text
+// when it was read. The game and its start-up check say it in the same words.
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read);
+
 // The whole data file, through the Console's data files. Throws DataFileStop
 // when it is missing, not a regular file, too large or unreadable.
 std::string ReadFighterFile(Console& con, const std::string& path);

@@ -2,12 +2,19 @@
 # Installs what Brawlomatic needs on a Debian machine, if it is missing.
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
+#   setup.sh lint   that, plus the clang tools that check the code's form
 # As root it installs with apt-get; otherwise it prints the one command to run.
+# The tests' packages: GoogleTest, tmux for the game in a real terminal,
+# locales for the locale test's ISO-8859-1 locale, and lintian (which brings
+# dpkg-dev and man-db) for the package and man page tests.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev)
-if [ "${1:-play}" = test ]; then
-  packages+=(libgtest-dev tmux)
+if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
+  packages+=(libgtest-dev tmux locales lintian)
+fi
+if [ "${1:-play}" = lint ]; then
+  packages+=(clang clang-format clang-tidy)
 fi
 
 missing=()
@@ -24,7 +31,17 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
-  echo "Brawlomatic needs these Debian packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  # The package lists come first: on a fresh machine they may be empty, and
+  # apt-get would then say "Unable to locate package".
+  command="apt-get update && apt-get install -y ${missing[*]}"
+  echo "Brawlomatic needs these Debian packages: ${missing[*]}" >&2
+  if command -v sudo >/dev/null; then
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  else
+    echo "sudo is not installed here: become root (su -) and run:" >&2
+    echo "  $command" >&2
+  fi
+  echo "then run this script again." >&2
   exit 1
 fi

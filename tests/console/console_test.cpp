@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <variant>
@@ -75,4 +76,25 @@ TEST(Console, DrawingBetweenBeatsDoesNotStretchTheAnimation) {
   t.now += 5ms;
   Delay(t.con, 1000);
   EXPECT_EQ(t.now, 95ms);
+}
+
+TEST(Console, AWholeNumberBelowABoundIsTheDrawScaledAndRoundedDown) {
+  struct Case {
+    float draw;
+    int count;
+    int expected;
+  };
+  // The largest draw below 1, and draws right at and just below a hundredth.
+  const float justBelowOne = std::nextafter(1.0f, 0.0f);
+  const Case cases[] = {
+      {0.0f, 100, 0},    {justBelowOne, 100, 99}, {0.5f, 100, 50}, {0.505f, 100, 50},
+      {0.515f, 100, 51}, {justBelowOne, 10, 9},   {0.35f, 10, 3},  {0.0f, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.draw) + " below " + std::to_string(c.count));
+    TestConsole t;
+    t.draws = {c.draw};
+    t.strictDraws = true;
+    EXPECT_EQ(NextRandomBelow(t.con, c.count), c.expected);
+  }
 }

@@ -1,7 +1,7 @@
-# A data file that is no fighter file stops the game as soon as it is read
-# (after the speed screen and the title), with one line that says why, exit
-# status 1 and the terminal as it was: a FIFO no one writes to, a device that
-# never ends, a folder, a file far too large.
+# A data file that is no fighter file stops the game at once, before it touches
+# the terminal, with one line that says why, exit status 1 and the terminal as
+# it was: a FIFO no one writes to, a device that never ends, a folder, a file
+# far too large.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 mkfifo "$work/fifo.dat"
@@ -14,12 +14,7 @@ written() { tm capture-pane -p -J -t e2e | grep -v "^ *$"; }
 refuses() {
   local file=$1 reason=$2
   start_game --data "$file" --mute
-  # A folder is already refused when the game chooses its data file, before
-  # the terminal is touched; the others when the file is read.
-  speed_screen_or_end() { screen_has "Your computer speed is" || [ -s "$work/rc" ]; }
-  wait_until "the speed screen or the end" 30 speed_screen_or_end
-  [ -s "$work/rc" ] || tm send-keys -t e2e 1
-  [ "$(wait_for_exit 60)" = 1 ] || fail "$file: the exit status is not 1"
+  [ "$(wait_for_exit 10)" = 1 ] || fail "$file: the exit status is not 1"
   expect_terminal_restored
   wait_for_text "[the shell's next prompt]"
   local expected="brawlomatic: File not found: $file ($reason)"

@@ -57,7 +57,7 @@ float TestConsole::Next() {
     value = draws.front();
     draws.pop_front();
   } else if (strictDraws) {
-    throw std::runtime_error("the test's random draws ran out");
+    throw DrawsRanOut();
   } else {
     value = fallback_.Next();
   }

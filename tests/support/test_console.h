@@ -21,6 +21,11 @@ struct KeysRanOut : std::runtime_error {
   KeysRanOut() : std::runtime_error("the test's key script ran out") {}
 };
 
+// The given random draws ran out while strictDraws was set.
+struct DrawsRanOut : std::runtime_error {
+  DrawsRanOut() : std::runtime_error("the test's random draws ran out") {}
+};
+
 struct FrameEvent {
   TextScreen screen;
 };
@@ -40,6 +45,10 @@ using TestEvent = std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, Dr
 class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, DataFileSource {
  public:
   TestConsole();
+  // The Console records into the TestConsole it was made with: a copy would
+  // record into the original, so there are none.
+  TestConsole(const TestConsole&) = delete;
+  TestConsole& operator=(const TestConsole&) = delete;
 
   Console con;
   std::vector<TestEvent> events;
@@ -51,7 +60,7 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
   std::deque<KeyCode> keys;
 
   // Random draws, used in order. When they run out the draws come from a seeded
-  // generator (or throw KeysRanOut-like errors if strictDraws is set).
+  // generator, or with strictDraws set a draw throws DrawsRanOut.
   std::deque<float> draws;
   bool strictDraws = false;
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Checks the code's form: clang-format (the root's .clang-format) on every C++
+# file in the tree, and clang-tidy (the root's .clang-tidy) on the game, the
+# platform and the app, failing on any finding.
+#   lint.sh           check
+#   lint.sh --fix     reformat the files in place instead of checking the format
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${BRAWL_LINT_BUILD_DIR:-$root/build-lint}"
+bash "$root/scripts/setup.sh" lint
+cd "$root"
+
+mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^tests/compile_fail/')
+if [ "${1:-}" = --fix ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+
+echo "== clang-format =="
+clang-format --dry-run --Werror "${files[@]}"
+
+echo "== clang-tidy =="
+CXX=clang++ cmake -S "$root" -B "$build" -DBRAWL_TESTS=OFF >/dev/null
+mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(app|core|screens|match|finishers|console|stage|platform)/')
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet "${sources[@]/#/$root/}" \
+  > "$build/clang-tidy.log" 2>&1 || {
+  grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u
+  echo "clang-tidy found problems (whole log: $build/clang-tidy.log)" >&2
+  exit 1
+}
+echo "clang-tidy: no findings in ${#sources[@]} files"

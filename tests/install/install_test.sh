@@ -1,0 +1,32 @@
+# `cmake --install` as a new user runs it: a build configured for a prefix of
+# its own, installed there, and the installed game played from another folder.
+# It finds the shipped fighters in the data folder compiled in from the prefix,
+# with nothing in the current folder and nothing in the XDG data folders.
+#   bash install_test.sh <source-dir> <scratch-dir> [cmake options...]
+set -euo pipefail
+src="$(realpath "$1")"
+scratch="$2"
+shift 2
+prefix="$scratch/prefix"
+rm -rf "$prefix"
+mkdir -p "$scratch"
+cmake -S "$src" -B "$scratch/build" -DCMAKE_INSTALL_PREFIX="$prefix" -DBRAWL_TESTS=OFF "$@" >/dev/null
+cmake --build "$scratch/build" -j 4 >/dev/null
+cmake --install "$scratch/build" >/dev/null
+
+for file in bin/brawlomatic share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
+  share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE; do
+  [ -f "$prefix/$file" ] || { echo "FAIL: the install has no $file" >&2; exit 1; }
+done
+cmp -s "$src/data/gameplay.dat" "$prefix/share/brawlomatic/gameplay.dat" ||
+  { echo "FAIL: the installed gameplay.dat is not the shipped one" >&2; exit 1; }
+
+source "$src/tests/e2e/lib.sh" "$prefix/bin/brawlomatic" "$src"
+source "$src/tests/install/play_match.sh"
+mkdir -p "$work/home" "$work/no-data"
+game_env=("HOME=$work/home" "XDG_DATA_HOME=" "XDG_DATA_DIRS=$work/no-data")
+play_match "the installed game"
+
+# The installed help names the installed data folder.
+"$game" --help | grep -qF "$prefix/share/brawlomatic" || fail "--help does not name $prefix/share/brawlomatic"
+echo "PASS"
