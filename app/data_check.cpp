@@ -261,8 +261,7 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path) {
   return Checker(bytes, path).Run();
 }
 
-int RunCheck(const std::string& path, std::ostream& out, std::ostream& err) {
-  (void)err;
+int RunCheck(const std::string& path, std::ostream& out) {
   CheckReport report;
   try {
     DiskDataFiles files;

@@ -29,4 +29,4 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path);
 
 // Reads and checks the file, writes one line per finding and a summary line
 // to `out`; returns 0 without errors (warnings allowed), 1 with errors.
-int RunCheck(const std::string& path, std::ostream& out, std::ostream& err);
+int RunCheck(const std::string& path, std::ostream& out);

@@ -87,9 +87,8 @@ struct CheckRun {
   std::string out;
 };
 CheckRun Check(const std::string& path) {
-  std::ostringstream out, err;
-  const int status = RunCheck(path, out, err);
-  EXPECT_EQ(err.str(), "");
+  std::ostringstream out;
+  const int status = RunCheck(path, out);
   return {status, out.str()};
 }
 
