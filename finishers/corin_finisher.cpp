@@ -7,6 +7,9 @@
 
 namespace {
 
+// The shout and the final blow wait a pause (koPause); each swing waits a step,
+// the walk-up's koStep / 1.2 (FinisherPace).
+
 // Corin stands at columns 32-34, right of the loser: the axe shows up in its right
 // hand, goes over its head and comes down on the loser's head column, column 30.
 // clang-format off

@@ -1,6 +1,7 @@
 #include "support/test_console.h"
 
 #include <cmath>
+#include <type_traits>
 
 TestConsole::TestConsole() : con(*this, *this, *this, *this, *this, *this) {}
 
