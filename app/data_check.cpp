@@ -25,10 +25,10 @@ constexpr const char* kItemNames[9] = {"name",        "life",        "speed",
                                        "third quote", "colour",      "attack"};
 enum ItemPosition { kName, kLife, kSpeed, kDamage, kQuote1, kQuote2, kQuote3, kColor, kAttack };
 
+// A text as a finding quotes it: no more of it than the game's own messages.
 std::string Quoted(std::string_view cp437) {
-  constexpr std::size_t kShown = 60;
-  if (cp437.size() <= kShown) return "\"" + Cp437ToUtf8(cp437) + "\"";
-  return "\"" + Cp437ToUtf8(cp437.substr(0, kShown)) + "...\"";
+  if (cp437.size() <= kQuotedItemLength) return "\"" + Cp437ToUtf8(cp437) + "\"";
+  return "\"" + Cp437ToUtf8(cp437.substr(0, kQuotedItemLength)) + "...\"";
 }
 
 // In a file read byte for byte as code page 437, the first run of bytes that
