@@ -38,6 +38,15 @@ mkdir -p "$work/home" "$work/no-data"
 game_env=("HOME=$work/home" "XDG_DATA_HOME=" "XDG_DATA_DIRS=$work/no-data")
 play_match "the installed game"
 
+# The modders' tools of the installed game find the same file, with no terminal.
+tools() { (cd "$work/no-data" && env "${game_env[@]}" "$game" "$@" </dev/null); }
+installed="$prefix/share/brawlomatic/gameplay.dat"
+[ "$(tools --check)" = "$installed: 25 records read, 0 errors, 0 warnings" ] ||
+  fail "--check of the installed game: $(tools --check 2>&1)"
+[ "$(tools --list | wc -l)" = 24 ] || fail "--list of the installed game: $(tools --list 2>&1)"
+[[ "$(tools --simulate 5 --seed 1 | head -n 1)" == "2645 matches: 5 for each of the 529 pairings"* ]] ||
+  fail "--simulate of the installed game: $(tools --simulate 5 --seed 1 2>&1 | head -n 3)"
+
 # The installed help names the installed data folder.
 "$game" --help | grep -qF "$prefix/share/brawlomatic" || fail "--help does not name $prefix/share/brawlomatic"
 echo "PASS"
