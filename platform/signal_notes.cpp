@@ -1,6 +1,7 @@
 #include "platform/signal_notes.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void Default(int signal) {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace
@@ -121,6 +122,10 @@ SignalNotes TakeSignalNotes() {
   notes.resume = resumeNoted.exchange(false);
   notes.resize = resizeNoted.exchange(false);
   return notes;
+}
+
+int PendingStopSignal() {
+  return stopSignal.load();
 }
 
 void SuspendSelf() {
