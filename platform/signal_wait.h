@@ -9,8 +9,8 @@
 #include "console/ports.h"
 
 struct WaitResult {
-  bool ready = false;   // the file can be read (or written)
-  bool signal = false;  // a signal note waits
+  bool ready = false;        // the file can be read (or written)
+  bool signal = false;       // a signal note waits
   bool interrupted = false;  // a signal came during the wait itself
 };
 

@@ -245,7 +245,8 @@ std::string Terminal::BlankWindowBytes() {
   // The clear left the terminal's own background: what lies outside the grid
   // is painted black here, the grid's cells by the frame.
   const auto paint = [&](int row, int column, int count) {
-    if (caps_.lastCellScrolls && row == windowRows_ - 1 && column + count == windowColumns_) --count;
+    if (caps_.lastCellScrolls && row == windowRows_ - 1 && column + count == windowColumns_)
+      --count;
     if (count <= 0) return;
     out += CursorMove(p.cursorRow, p.cursorColumn, row, column, caps_) + std::string(count, ' ');
     p.cursorRow = row;

@@ -46,7 +46,8 @@ std::string WithoutPadding(const std::string& value) {
   return bytes;
 }
 
-TerminalProfile ReadTerminalProfile(const std::string& type, int fd, GlyphSet glyphs, bool noColor) {
+TerminalProfile ReadTerminalProfile(const std::string& type, int fd, GlyphSet glyphs,
+                                    bool noColor) {
   const std::string shownType = type.empty() ? "(none: TERM is not set)" : type;
   int status = 0;
   if (type.empty() || setupterm(type.c_str(), fd, &status) != 0) {

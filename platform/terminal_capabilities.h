@@ -16,11 +16,11 @@ class TerminalError : public std::runtime_error {
 };
 
 struct TerminalSequences {
-  std::string enterScreen;  // smcup: the alternate screen, where the terminal has one
-  std::string leaveScreen;  // rmcup
-  std::string hideCursor;   // civis
-  std::string showCursor;   // cnorm
-  std::string clear;        // clear
+  std::string enterScreen;        // smcup: the alternate screen, where the terminal has one
+  std::string leaveScreen;        // rmcup
+  std::string hideCursor;         // civis
+  std::string showCursor;         // cnorm
+  std::string clear;              // clear
   std::string enableLineDrawing;  // enacs
   // Synchronized output from terminfo's Sync; empty unless the terminal has it
   // (or answers for mode 2026 at start).

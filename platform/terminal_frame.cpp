@@ -291,8 +291,8 @@ void WriteChanged(Writer& w, const TerminalPicture& picture, int row, const RowL
       bool gapFits = w.row == windowRow && w.column >= picture.left && w.column < windowColumn;
       for (int g = w.column - picture.left; gapFits && g < c; ++g) {
         const Look& cell = picture.At(row, g);
-        const bool sameSet = caps.glyphs == GlyphSet::kUnicode ||
-                             (cell.lineDrawing ? 1 : 0) == w.lineDrawingOn;
+        const bool sameSet =
+            caps.glyphs == GlyphSet::kUnicode || (cell.lineDrawing ? 1 : 0) == w.lineDrawingOn;
         gapFits = cell.known && sameSet && (cell.Blank() || (w.penKnown && cell.pen == w.pen));
         if (gapFits) gap += GlyphBytes(cell, caps);
         if (gap.size() >= move.size()) gapFits = false;
@@ -366,7 +366,8 @@ std::string ComposeFrame(TerminalPicture& picture, const TextScreen& frame,
       shown = want[static_cast<std::size_t>(c)];
     }
     if (useErase) {
-      for (int c = tail; c < kScreenColumns; ++c) picture.At(row, c) = Look{U' ', false, w.pen, true};
+      for (int c = tail; c < kScreenColumns; ++c)
+        picture.At(row, c) = Look{U' ', false, w.pen, true};
     }
   }
   picture.cursorRow = w.column < 0 ? -1 : w.row;
@@ -403,7 +404,8 @@ std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& f
       }
       // A run of changed cells from c.
       int end = c;
-      while (end < kScreenColumns && !picture.At(row, end).SameAs(LookFor(frame.At(row + 1, end + 1), caps))) {
+      while (end < kScreenColumns &&
+             !picture.At(row, end).SameAs(LookFor(frame.At(row + 1, end + 1), caps))) {
         ++end;
       }
       bytes += CursorMove(cursorRow, cursorColumn, windowRow, picture.left + c, caps).size();
