@@ -118,12 +118,9 @@ std::string Terminal::LeaveBytes() const {
   std::string out;
   if (picture_.lineDrawingOn != 0) out += caps_.rmacs;
   out += caps_.sgr0 + sequences_.showCursor;
-  if (!sequences_.leaveScreen.empty()) {
-    out += sequences_.leaveScreen;
-  } else if (windowRows_ > 0) {
-    // The normal screen stays: the shell goes on below the game's last row.
-    out += CursorMove(-1, -1, windowRows_ - 1, 0, caps_);
-  }
+  // Without an alternate screen the game's screen is cleared, as the alternate
+  // one would vanish: the shell goes on on a clean screen.
+  out += sequences_.leaveScreen.empty() ? sequences_.clear : sequences_.leaveScreen;
   return out;
 }
 
@@ -152,7 +149,14 @@ void Terminal::Restore() {
   open_ = false;
   DisarmCrashRestore();
   // Output stopped by Ctrl+S would hold the way out: it goes on again first.
+  // TCOON undoes only a program's own stop; turning off the flow control
+  // (IXON) restarts output that the player stopped, until the modes go back.
   tcflow(outputFd_, TCOON);
+  termios flowing{};
+  if (tcgetattr(options_.inputFd, &flowing) == 0 && (flowing.c_iflag & IXON) != 0) {
+    flowing.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(options_.inputFd, TCSANOW, &flowing);
+  }
   std::string out;
   if (cutWrite_) out = std::string(1, kCancel) + sequences_.syncEnd;
   out += LeaveBytes();
@@ -237,11 +241,10 @@ std::string Terminal::BlankWindowBytes() {
   std::string out = ResetPen(p, caps_) + sequences_.clear;
   p.cursorRow = 0;
   p.cursorColumn = 0;
-  if (caps_.backColorErase || caps_.colors == TerminalColors::kNone) {
-    // The clear left every cell blank on black (or on the terminal's own colour).
-    for (Look& cell : p.cells) cell = Look{U' ', false, p.pen, true};
-    return out;
-  }
+  // The grid's cells stay unknown: the frame writes each of them, blanks in the
+  // colour around them, as a terminal that keeps colours on blanks shows them
+  // the same way after every redraw.
+  if (caps_.backColorErase || caps_.colors == TerminalColors::kNone) return out;
   // The clear left the terminal's own background: what lies outside the grid
   // is painted black here, the grid's cells by the frame.
   const auto paint = [&](int row, int column, int count) {
