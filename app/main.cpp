@@ -37,9 +37,9 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
   try {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
-    const auto audio = OpenAudio(line.mute);
+    BackgroundAudio audio(line.mute);
     SeededRandom random;
-    Console con(terminal, terminal, terminal, *audio, random);
+    Console con(terminal, terminal, terminal, audio, random);
     RunGame(con, dataPath);
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
   } catch (const SignalStop& stop) {
