@@ -43,7 +43,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
   try {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
-    const auto audio = OpenAudio(line.mute);
+    BackgroundAudio audio(line.mute);
     // With --seed every reseed takes the next value of the seed's sequence, so
     // that the same keys replay the same session.
     SeededRandom clockRandom;
@@ -52,10 +52,10 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
-    Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
+    Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
 #else
     RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(terminal, terminal, terminal, *audio, random, dataFiles);
+    Console con(terminal, terminal, terminal, audio, random, dataFiles);
 #endif
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
