@@ -267,7 +267,7 @@ std::string UsageText() {
              "  -h, --help       show this help and exit\n"
              "  -V, --version    show the version and exit\n"
              "      --speed N    skip the speed screen: 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")\n"
-             "      --demo       watch: both sides \"Random\", one match after another until Esc\n"
+             "      --demo       watch: both sides \"Random\", match after match until Esc\n"
              "      --seed S     the same keys replay the same session: chance comes from S,\n"
              "                   not from the clock\n"
              "      --window     play in a window of its own, as a VGA card showed the PC's\n"
@@ -279,11 +279,12 @@ std::string UsageText() {
          "      --scale N    with --window: open the window at N times 720x540\n"
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
-         "      --check [FILE]  report every problem of FILE (or the file the game would\n"
-         "                      use) as FILE:LINE:ITEM: error|warning: ...; exit 1 on errors\n"
-         "      --simulate [N]  play N matches (default 1000) of every pairing of the roster\n"
-         "                      and print win rates, exchanges, one-sided pairings and the\n"
-         "                      win matrix; with --seed S the same on every run\n"
+         "      --check [FILE]  list every problem of FILE (or of the file the game\n"
+         "                      would use) as FILE:LINE:ITEM: error|warning: ...;\n"
+         "                      exit 1 when there are errors\n"
+         "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
+         "                      roster; print win rates, exchanges, one-sided pairings\n"
+         "                      and the win matrix; with --seed S the same on every run\n"
          "      --csv           with --simulate: print the win matrix as CSV instead\n"
          "      --list          print the roster as a table\n"
          "\n"
@@ -292,7 +293,10 @@ std::string UsageText() {
          "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
          "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
          "  (default /usr/local/share:/usr/share),\n"
-         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
+         "  " BRAWL_INSTALLED_DATA_DIR
+         ", where the game was installed.\n"
+         "\n"
+         "The keys, the fighters' file and the exit statuses: man 6 brawlomatic\n";
 }
 
 std::string VersionText() {

@@ -1,9 +1,9 @@
 #include "app/data_file_search.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "core/fighter_file.h"
 #include "platform/data_files.h"
@@ -25,6 +25,14 @@ bool IsAbsolute(const std::string& folder) {
 std::string InFolder(std::string folder, const std::string& name) {
   while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
   return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// A place in a folder that is not there (or is a file) holds nothing; only
+// --data FILE is read whatever its folder, to say what is wrong with it.
+bool FolderIsThere(const std::string& place) {
+  const std::filesystem::path folder = std::filesystem::path(place).parent_path();
+  std::error_code error;
+  return folder.empty() || std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace
@@ -67,11 +75,11 @@ std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment) 
   return places;
 }
 
-DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files) {
   DataFileChoice choice;
   choice.places = ListDataFilePlaces(environment);
-  DiskDataFiles files;
   for (const std::string& place : choice.places) {
+    if (environment.given.empty() && !FolderIsThere(place)) continue;
     // Read as the game reads it, so that a file it would refuse (a folder, a
     // FIFO, a device, one far too large) stops the game here, before the
     // terminal is touched, in the same words the game would use.
@@ -92,4 +100,9 @@ DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
   }
   choice.error += "\nUse --data FILE to read another file.";
   return choice;
+}
+
+DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+  DiskDataFiles files;
+  return ChooseDataFile(environment, files);
 }

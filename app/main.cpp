@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
   try {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
-    const auto audio = OpenAudio(line.mute);
+    BackgroundAudio audio(line.mute);
     // With --seed every reseed takes the next value of the seed's sequence, so
     // that the same keys replay the same session.
     SeededRandom clockRandom;
@@ -53,10 +54,10 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
-    Console con(terminal, terminal, slowHeeding, *audio, sameDraws, dataFiles);
+    Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
 #else
     RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(terminal, terminal, terminal, *audio, random, dataFiles);
+    Console con(terminal, terminal, terminal, audio, random, dataFiles);
 #endif
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -154,7 +155,8 @@ int main(int argc, char** argv) {
 
   // The fighters' file is chosen once, before the terminal is touched, so that
   // a game that cannot start says so at once rather than after the title.
-  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
+  DiskDataFiles dataFiles;
+  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
   if (data.path.empty()) {
     std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
     return 1;
@@ -166,17 +168,23 @@ int main(int argc, char** argv) {
   }
 
   Outcome outcome;
-  try {
-    InstallSignalNotes();
-    QuietStderr quiet;
-    outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
-  } catch (const std::exception& error) {
-    outcome.status = 1;
-    outcome.message = error.what();
+  {
+    std::optional<QuietStderr> quiet;
+    try {
+      InstallSignalNotes();
+      quiet.emplace();
+      outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
+    } catch (const std::exception& error) {
+      outcome.status = 1;
+      outcome.message = error.what();
+    }
+    // The closing line before what standard error held: on a terminal without
+    // an alternate screen it comes on a cleared screen, which would wipe it.
+    std::fputs(outcome.lastLine.c_str(), stdout);
+    std::fflush(stdout);
   }
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
   if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
-  std::fputs(outcome.lastLine.c_str(), stdout);
   return outcome.status;
 }

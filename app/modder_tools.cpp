@@ -21,7 +21,7 @@ std::uint64_t SeedFromClock() {
 int RunModderTool(const CommandLine& line) {
   int status = 0;
   if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
-    status = RunCheck(line.checkPath, std::cout, std::cerr);
+    status = RunCheck(line.checkPath, std::cout);
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
@@ -30,7 +30,7 @@ int RunModderTool(const CommandLine& line) {
     }
     switch (line.action) {
       case CommandLine::Action::kCheck:
-        status = RunCheck(data.path, std::cout, std::cerr);
+        status = RunCheck(data.path, std::cout);
         break;
       case CommandLine::Action::kSimulate:
         status = RunSimulate({.dataPath = data.path,

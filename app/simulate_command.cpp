@@ -45,6 +45,14 @@ constexpr int kOneSidedShown = 5;
 constexpr int kMatrixCell = 4;  // "100" and a blank
 }  // namespace
 
+std::optional<std::string> ProgressLine::At(std::chrono::nanoseconds elapsed, int done, int total) {
+  // A run that ends within the second, and the last pairing, need no line.
+  if (elapsed < next_ || done == total) return std::nullopt;
+  next_ = elapsed + std::chrono::seconds(1);
+  return "brawlomatic: simulating, " + std::to_string(done) + " of " + std::to_string(total) +
+         " pairings done (" + Percent(done, total, 0) + " %)";
+}
+
 std::string SimulationReport(const SimulationTable& table, const SimulateRequest& request) {
   const int count = table.Count();
   int nameWidth = 4;
@@ -137,15 +145,11 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
   ReplayRandom random(request.seed);
   random.Reseed(0);
 
-  using std::chrono::steady_clock;
-  const auto start = steady_clock::now();
-  auto nextReport = start + std::chrono::seconds(1);
+  const auto start = std::chrono::steady_clock::now();
+  ProgressLine progressLine;
   const SimulationProgress progress = [&](int done, int total) {
-    const auto now = steady_clock::now();
-    if (now < nextReport || done == total) return;
-    nextReport = now + std::chrono::seconds(1);
-    err << "brawlomatic: simulating, " << done << " of " << total << " pairings done ("
-        << Percent(done, total, 0) << " %)" << std::endl;
+    const auto line = progressLine.At(std::chrono::steady_clock::now() - start, done, total);
+    if (line) err << *line << std::endl;
   };
   try {
     const SimulationTable table = SimulateMatches(random, fighters, request.matches, progress);

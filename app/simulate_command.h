@@ -3,7 +3,9 @@
 // the most one-sided pairings and the whole win matrix (or the matrix as CSV).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -22,6 +24,17 @@ std::string SimulationReport(const SimulationTable& table, const SimulateRequest
 // The win matrix as CSV: the percentage of matches the row's fighter, on the
 // left, wins against the column's fighter, on the right.
 std::string SimulationCsv(const SimulationTable& table);
+
+// The progress line of a long simulation: one once a second has gone by,
+// then one each second, never one for the last pairing.
+class ProgressLine {
+ public:
+  std::optional<std::string> At(std::chrono::nanoseconds elapsed, int pairingsDone,
+                                int pairingsTotal);
+
+ private:
+  std::chrono::nanoseconds next_ = std::chrono::seconds(1);
+};
 
 // Loads the roster's fighters, plays the matches and writes the report (or the
 // CSV) to `out`; a progress line goes to `err` each second once a run takes

@@ -30,6 +30,9 @@ namespace {
 // How long the keyboard may block when nothing is waiting: short enough that a
 // polling loop feels instant, long enough that it does not spin the processor.
 constexpr Nanos kPollIdle = std::chrono::milliseconds(10);
+// How long a poll may wait when the screen has not changed since the last one:
+// the game then wakes once a second at most while nobody types.
+constexpr Nanos kPollIdleLong = std::chrono::seconds(1);
 // A wait that starts this soon after the last one ended continues its beat.
 constexpr Nanos kBeatSlack = std::chrono::milliseconds(20);
 }  // namespace
@@ -37,7 +40,10 @@ constexpr Nanos kBeatSlack = std::chrono::milliseconds(20);
 KeyCode PollKey(Console& con) {
   con.display.Present(con.screen);
   con.lastDeadline = Nanos{-1};
-  return con.keys.TakeKey(kPollIdle).value_or(kNoKey);
+  const bool idle = con.polledBefore && con.screen == con.lastPolledScreen;
+  con.lastPolledScreen = con.screen;
+  con.polledBefore = true;
+  return con.keys.TakeKey(idle ? kPollIdleLong : kPollIdle).value_or(kNoKey);
 }
 
 std::string ReadKeys(Console& con, int n) {

@@ -33,6 +33,12 @@ struct Console {
   // When the last wait ended; the next wait counts from there if the game only
   // drew in between, so drawing time does not stretch the animations.
   Nanos lastDeadline{-1};
+  // The screen the last key poll showed. A poll that shows the same screen
+  // again finds the game idle (its polling loops change nothing on a pass
+  // without a key) and may wait long for a key instead of waking many times a
+  // second; a key, a signal or a resize still ends that wait at once.
+  TextScreen lastPolledScreen;
+  bool polledBefore = false;
 };
 
 // Text screen. Texts are code page 437: write literals as "╔══╗"_cp.
@@ -49,7 +55,9 @@ template <std::size_t N>
 void PrintLine(Console& con, const char (&text)[N]) = delete;
 
 // Keyboard: the screen is shown first, then the key read.
-// The next waiting key, or the empty text when none is waiting.
+// The next waiting key, or the empty text when none is waiting. A poll waits
+// about 10 ms for a key; one that shows the same screen as the poll before it
+// waits up to a second, which no player can tell from polling.
 KeyCode PollKey(Console& con);
 // Waits for n keys and returns their characters in order, without echo. A key
 // without a character counts as one key and gives the character 0.

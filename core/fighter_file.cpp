@@ -215,7 +215,7 @@ std::optional<ReadRecord> FighterFileReader::Next() {
 }
 
 std::string DataFileReadProblem(const std::string& path, const DataFileRead& read) {
-  const std::string stop = "File not found: " + path;
+  std::string stop = "File not found: " + path;
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
       return {};

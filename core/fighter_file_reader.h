@@ -34,6 +34,9 @@ class DataItemReader {
   // The next item, or nothing when only blanks and line ends are left.
   std::optional<DataItem> Next();
 
+  // Whether the file is read as UTF-8 (and its items decoded to code page 437).
+  bool ReadsUtf8() const { return utf8_; }
+
  private:
   bool AtLineEnd() const;
   void SkipLineEnd();

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 #include "console/square_wave.h"
 #include "platform/quiet_stderr.h"
@@ -186,4 +188,40 @@ std::unique_ptr<AudioSink> OpenAudio(bool mute) {
   }
   // Silence keeps the game's pacing: the Console's own waits time every tune.
   return std::make_unique<SilentAudio>();
+}
+
+BackgroundAudio::BackgroundAudio(bool mute) {
+  // The opening thread takes no signal: they all go to the game's thread,
+  // whose waits notice them.
+  sigset_t all;
+  sigset_t saved;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &saved);
+  opener_ = std::thread([opening = opening_, mute] {
+    opening->sink = OpenAudio(mute);
+    opening->ready.store(true, std::memory_order_release);
+  });
+  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+}
+
+BackgroundAudio::~BackgroundAudio() {
+  if (Ready()) {
+    opener_.join();
+    opening_->sink.reset();  // a note still sounding is let finish
+  } else {
+    // Still opening: the way out does not wait for the sound system.
+    opener_.detach();
+  }
+}
+
+bool BackgroundAudio::Ready() const {
+  return opening_->ready.load(std::memory_order_acquire);
+}
+
+void BackgroundAudio::Play(const Note& note) {
+  if (Ready()) opening_->sink->Play(note);
+}
+
+void BackgroundAudio::WaitUntilReady() const {
+  while (!Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -14,12 +14,13 @@ constexpr std::string_view kPasteEnd = "\x1b[201~";
 // A sequence longer than this is nobody's key: it is dropped instead of waited on.
 constexpr std::size_t kLongestSequence = 64;
 
-enum class Scan { kNeedMore, kKey, kSwallow, kPasteStart };
+enum class Scan { kNeedMore, kKey, kSwallow, kPasteStart, kModeReport };
 
 struct Step {
   Scan scan = Scan::kNeedMore;
   std::size_t length = 0;  // bytes used
   KeyCode key;
+  std::pair<int, int> report{};  // a mode report's mode and value
 };
 
 Step NeedMore() {
@@ -162,6 +163,14 @@ Step ScanCsi(std::string_view buf, std::size_t at, bool alt) {
   while (end < buf.size() && IsIntermediate(byte(end))) ++end;
   if (end == buf.size()) return end > kLongestSequence ? Swallow(end) : NeedMore();
   const unsigned char final = byte(end);
+  // A terminal's answer to a mode query: ESC [ ? mode ; value $ y.
+  if (final == '$' && byte(at) == '?') {
+    if (end + 1 == buf.size()) return NeedMore();
+    if (buf[end + 1] != 'y') return Swallow(end + 1);
+    const auto numbers = PlainParameters(buf.substr(at + 1, paramsEnd - at - 1));
+    if (!numbers || numbers->size() != 2) return Swallow(end + 2);
+    return {Scan::kModeReport, end + 2, {}, {(*numbers)[0], (*numbers)[1]}};
+  }
   // Broken off (by a control character or a new Esc): drop what came, read on from there.
   if (!IsFinal(final) && final != '$') return Swallow(end);
   if (paramsEnd != end) return Swallow(end + 1);  // intermediates: no key of ours
@@ -262,6 +271,10 @@ std::optional<KeyCode> KeyDecoder::TakeKey() {
   return key;
 }
 
+std::vector<std::pair<int, int>> KeyDecoder::TakeModeReports() {
+  return std::exchange(modeReports_, {});
+}
+
 void KeyDecoder::Keep(KeyCode key) {
   if (keys_.size() < kMostWaitingKeys) keys_.push_back(std::move(key));
 }
@@ -290,6 +303,7 @@ void KeyDecoder::Decode(bool settle) {
     }
     if (step.scan == Scan::kKey) Keep(step.key);
     if (step.scan == Scan::kPasteStart) inPaste_ = true;
+    if (step.scan == Scan::kModeReport) modeReports_.push_back(step.report);
     rest.remove_prefix(step.length);
   }
   if (settle && inPaste_) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/key_code.h"
 #include "console/ports.h"
@@ -37,6 +39,9 @@ class KeyDecoder {
 
   // The next key, in typing order.
   std::optional<KeyCode> TakeKey();
+  // The terminal's answers to a mode query (ESC [ ? mode ; value $ y) that came
+  // in with the keys, taken out of them: (mode, value) in arrival order.
+  std::vector<std::pair<int, int>> TakeModeReports();
 
  private:
   void Decode(bool settle);
@@ -46,4 +51,5 @@ class KeyDecoder {
   Nanos lastArrival_{0};
   bool inPaste_ = false;
   std::deque<KeyCode> keys_;
+  std::vector<std::pair<int, int>> modeReports_;
 };

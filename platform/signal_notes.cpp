@@ -1,6 +1,7 @@
 #include "platform/signal_notes.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,7 +114,7 @@ void Default(int signal) {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, signal);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 }  // namespace
@@ -167,6 +168,10 @@ SignalNotes TakeSignalNotes() {
   notes.resume = resumeNoted.exchange(false);
   notes.resize = resizeNoted.exchange(false);
   return notes;
+}
+
+int PendingStopSignal() {
+  return stopSignal.load();
 }
 
 void SuspendSelf() {

@@ -32,6 +32,9 @@ int SignalWakeFd();
 bool SignalNoted();
 // Takes the notes that came since the last call.
 SignalNotes TakeSignalNotes();
+// The stop signal noted and not yet taken, or 0: a write that cannot finish
+// looks here without taking the other notes.
+int PendingStopSignal();
 // Stops the program as Ctrl+Z would; the terminal must be restored first.
 // Returns once the program is continued.
 void SuspendSelf();

@@ -1,32 +1,23 @@
 #include "platform/terminal.h"
 
-#define NCURSES_NOMACROS
-#include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <strings.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
-#include "platform/signal_notes.h"
+#include "platform/signal_wait.h"
 #include "platform/steady_clock.h"
-
-// term.h defines capability names as macros (columns, lines, ...); none is used here.
-#undef columns
-#undef lines
-
-static_assert(COLOR_BLACK == 0 && COLOR_RED == 1 && COLOR_GREEN == 2 && COLOR_YELLOW == 3 &&
-                  COLOR_BLUE == 4 && COLOR_MAGENTA == 5 && COLOR_CYAN == 6 && COLOR_WHITE == 7,
-              "TerminalColorFor assumes curses' standard colour numbers");
 
 namespace {
 
@@ -37,40 +28,25 @@ bool Utf8Locale() {
   return CodesetIs("UTF-8") || CodesetIs("UTF8");
 }
 
-// A terminfo string capability the terminal has.
-bool HasCapability(const char* name) {
-  const char* value = tigetstr(name);
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): terminfo's mark for a capability of another kind
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
-}
-
-// The bytes of a terminfo string capability, without its padding ($<5>): a
-// crash handler writes them as they are.
-std::string CapabilityBytes(const char* name) {
-  if (!HasCapability(name)) return {};
-  const std::string value = tigetstr(name);
-  std::string bytes;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value.compare(i, 2, "$<") == 0) {
-      const auto end = value.find('>', i);
-      if (end != std::string::npos) {
-        i = end;
-        continue;
-      }
-    }
-    bytes += value[i];
-  }
-  return bytes;
-}
-
-// The colour pair of a PC colour: pair 1 + colour with 16 colours, otherwise
-// pair 1 + the base colour (the bright ones add A_BOLD).
-short PairFor(int pcColor, bool sixteenColors) {
-  return static_cast<short>(1 + (sixteenColors ? (pcColor & 15) : (pcColor & 7)));
-}
-
 constexpr int kGridRows = kScreenRows;
 constexpr int kGridColumns = kScreenColumns;
+// A window this low still shows everything the game draws (it never draws on row 25).
+constexpr int kFewestRows = kScreenRows - 1;
+// How long giving the terminal back may wait for it to take the last bytes.
+constexpr Nanos kLeaveWait = std::chrono::milliseconds(100);
+// Cancels an escape sequence that a frame given up half written left open.
+constexpr char kCancel = '\x18';
+
+SignalNotes Merged(SignalNotes a, const SignalNotes& b) {
+  if (a.stop == 0) a.stop = b.stop;
+  a.suspend = a.suspend || b.suspend;
+  a.resume = a.resume || b.resume;
+  a.resize = a.resize || b.resize;
+  return a;
+}
+bool Any(const SignalNotes& n) {
+  return n.stop != 0 || n.suspend || n.resume || n.resize;
+}
 
 }  // namespace
 
@@ -86,58 +62,82 @@ GlyphSet ChooseGlyphSet() {
   return GlyphSet::kAscii;
 }
 
-Terminal::Terminal(GlyphSet glyphs) : glyphs_(glyphs) {
-  const char* type = std::getenv("TERM");
-  const std::string typeName = type != nullptr && *type != '\0' ? type : "(none: TERM is not set)";
-  termios found{};
-  const bool haveSettings = tcgetattr(STDOUT_FILENO, &found) == 0;
-  screen_ = newterm(nullptr, stdout, stdin);
-  if (screen_ == nullptr) throw TerminalError("cannot use the terminal type " + typeName);
-  set_term(screen_);
-  open_ = true;
-  if (!HasCapability("cup")) {
-    Restore();
-    throw TerminalError("the terminal type " + typeName + " cannot place the cursor");
+bool NoColorWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+Terminal::Terminal(GlyphSet glyphs)
+    : Terminal(glyphs, TerminalOptions{STDIN_FILENO, STDOUT_FILENO, "", NoColorWanted()}) {}
+
+Terminal::Terminal(GlyphSet glyphs, const TerminalOptions& options) : options_(options) {
+  std::string type = options.type;
+  if (type.empty()) {
+    const char* fromEnvironment = std::getenv("TERM");
+    type = fromEnvironment != nullptr ? fromEnvironment : "";
   }
+  // Nothing of the terminal changes before its type is known to serve.
+  TerminalProfile profile = ReadTerminalProfile(type, options.outputFd, glyphs, options.noColor);
+  caps_ = profile.caps;
+  sequences_ = profile.sequences;
+  typeRows_ = profile.rows;
+  typeColumns_ = profile.columns;
+  haveFound_ = tcgetattr(options.inputFd, &found_) == 0;
+
+  // Frames go out without blocking, so that a terminal whose output is stopped
+  // (Ctrl+S) cannot hold the game deaf to signals. A description of our own
+  // keeps the shell's standard output blocking, as it expects.
+  if (const char* name = ttyname(options.outputFd)) {
+    outputFd_ = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    ownOutputFd_ = outputFd_ >= 0;
+  }
+  if (!ownOutputFd_) {
+    outputFd_ = options.outputFd;
+    const int flags = fcntl(outputFd_, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK) == 0 &&
+        fcntl(outputFd_, F_SETFL, flags | O_NONBLOCK) == 0) {
+      foundOutputFlags_ = flags;
+    }
+  }
+  UsePreciseTimers();
+  open_ = true;
   try {
     TakeOver();
   } catch (...) {
     Restore();
     throw;
   }
-  if (haveSettings) {
-    ArmCrashRestore(STDOUT_FILENO, found,
-                    CapabilityBytes("sgr0") + CapabilityBytes("cnorm") + CapabilityBytes("rmcup"));
-  }
+  if (haveFound_) ArmCrashRestore(options.outputFd, found_, LeaveBytes());
+}
+
+std::string Terminal::EnterBytes() const {
+  return sequences_.enterScreen + sequences_.enableLineDrawing + sequences_.hideCursor;
+}
+
+std::string Terminal::LeaveBytes() const {
+  std::string out;
+  if (picture_.lineDrawingOn != 0) out += caps_.rmacs;
+  out += caps_.sgr0 + sequences_.showCursor;
+  // Without an alternate screen the game's screen is cleared, as the alternate
+  // one would vanish: the shell goes on on a clean screen.
+  out += sequences_.leaveScreen.empty() ? sequences_.clear : sequences_.leaveScreen;
+  return out;
 }
 
 void Terminal::TakeOver() {
-  alternateScreen_ = HasCapability("smcup");
-  clearScreen_ = CapabilityBytes("clear");
-
-  cbreak();  // keys at once, but Ctrl+C and Ctrl+Z still send their signals
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, FALSE);  // the key decoder reads the raw bytes
-  typeahead(-1);          // never hold back a frame because keys are waiting
-  leaveok(stdscr, TRUE);
-  scrollok(stdscr, FALSE);
-  curs_set(0);
-
-  if (has_colors()) {
-    start_color();
-    colors_ = true;
-    sixteenColors_ = COLORS >= 16 && COLOR_PAIRS > 16;
-    for (int color = 0; color < (sixteenColors_ ? 16 : 8); ++color) {
-      const TerminalColor shown = TerminalColorFor(color);
-      init_pair(PairFor(color, sixteenColors_),
-                static_cast<short>(shown.base + (shown.bright ? 8 : 0)), COLOR_BLACK);
-    }
-    // Everything outside the game's grid is black too.
-    bkgd(' ' | COLOR_PAIR(PairFor(7, sixteenColors_)));
-  }
-  Redraw();
+  gameModes_ = found_;
+  // Keys at once and unechoed, Enter as the carriage return the PC gives;
+  // Ctrl+C and Ctrl+Z still send their signals, Ctrl+S and Ctrl+Q still work.
+  gameModes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  gameModes_.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+  gameModes_.c_cc[VMIN] = 1;
+  gameModes_.c_cc[VTIME] = 0;
+  if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &gameModes_);
+  std::string enter = EnterBytes();
+  // A terminal that knows synchronized output says so; the answer comes in with
+  // the keys, whenever it comes, and no frame waits for it.
+  if (sequences_.syncBegin.empty()) enter += kSyncQuery;
+  Redraw(enter);
 }
 
 Terminal::~Terminal() {
@@ -148,104 +148,182 @@ void Terminal::Restore() {
   if (!open_) return;
   open_ = false;
   DisarmCrashRestore();
-  endwin();
-  delscreen(screen_);
-  screen_ = nullptr;
-  std::fflush(stdout);
+  // Output stopped by Ctrl+S would hold the way out: it goes on again first.
+  // TCOON undoes only a program's own stop; turning off the flow control
+  // (IXON) restarts output that the player stopped, until the modes go back.
+  tcflow(outputFd_, TCOON);
+  termios flowing{};
+  if (tcgetattr(options_.inputFd, &flowing) == 0 && (flowing.c_iflag & IXON) != 0) {
+    flowing.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    tcsetattr(options_.inputFd, TCSANOW, &flowing);
+  }
+  std::string out;
+  if (cutWrite_) out = std::string(1, kCancel) + sequences_.syncEnd;
+  out += LeaveBytes();
+  const Nanos giveUp = SteadyNow() + kLeaveWait;
+  std::size_t done = 0;
+  while (done < out.size() && SteadyNow() < giveUp) {
+    const ssize_t n = write(outputFd_, out.data() + done, out.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+      pollfd out{outputFd_, POLLOUT, 0};
+      poll(&out, 1, 10);
+    } else {
+      break;
+    }
+  }
+  if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &found_);
+  if (ownOutputFd_) {
+    close(outputFd_);
+  } else if (foundOutputFlags_ >= 0) {
+    fcntl(outputFd_, F_SETFL, foundOutputFlags_);
+  }
 }
 
 std::string Terminal::LastLineBytes(std::string_view line) const {
-  return (alternateScreen_ ? std::string() : clearScreen_) + std::string(line) + "\n";
+  return (sequences_.enterScreen.empty() ? sequences_.clear : std::string()) + std::string(line) +
+         "\n";
+}
+
+void Terminal::Send(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(outputFd_, bytes.data() + done, bytes.size() - done);
+    ++writes_;
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      bytesWritten_ += n;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // The terminal takes no more for now (its output may be stopped): wait
+      // until it does, or a signal comes.
+      const WaitResult waited = WaitForFileOrSignal(outputFd_, POLLOUT, std::nullopt);
+      if (waited.signal || waited.interrupted) {
+        laterNotes_ = Merged(laterNotes_, TakeSignalNotes());
+        if (laterNotes_.stop != 0) {
+          cutWrite_ = done > 0;
+          const int stop = laterNotes_.stop;
+          laterNotes_ = {};
+          throw SignalStop(stop);
+        }
+      }
+      continue;
+    }
+    cutWrite_ = done > 0;
+    throw TerminalGone("the terminal went away");
+  }
 }
 
 void Terminal::FitToWindow() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-      (size.ws_row != LINES || size.ws_col != COLS)) {
-    resizeterm(size.ws_row, size.ws_col);
+  int rows = typeRows_ > 0 ? typeRows_ : kGridRows;
+  int columns = typeColumns_ > 0 ? typeColumns_ : kGridColumns;
+  if (ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
   }
-  tooSmall_ = LINES < kGridRows || COLS < kGridColumns;
-  top_ = std::max(0, (LINES - kGridRows) / 2);
-  left_ = std::max(0, (COLS - kGridColumns) / 2);
+  windowRows_ = rows;
+  windowColumns_ = columns;
+  tooSmall_ = rows < kFewestRows || columns < kGridColumns;
 }
 
-void Terminal::Redraw() {
-  FitToWindow();
-  clearok(curscr, TRUE);  // repaint every cell: the terminal may show anything by now
-  erase();
-  haveDrawn_ = false;
-  if (tooSmall_) {
-    DrawSizeNotice();
-  } else if (haveFrame_) {
-    Present(shown_);
-    return;
+std::string Terminal::BlankWindowBytes() {
+  TerminalPicture& p = picture_;
+  p = TerminalPicture{};
+  p.windowRows = windowRows_;
+  p.windowColumns = windowColumns_;
+  p.top = std::max(0, (windowRows_ - kGridRows) / 2);
+  p.left = std::max(0, (windowColumns_ - kGridColumns) / 2);
+  p.shownRows = std::min(kGridRows, windowRows_);
+  std::string out = ResetPen(p, caps_) + sequences_.clear;
+  p.cursorRow = 0;
+  p.cursorColumn = 0;
+  // The grid's cells stay unknown: the frame writes each of them, blanks in the
+  // colour around them, as a terminal that keeps colours on blanks shows them
+  // the same way after every redraw.
+  if (caps_.backColorErase || caps_.colors == TerminalColors::kNone) return out;
+  // The clear left the terminal's own background: what lies outside the grid
+  // is painted black here, the grid's cells by the frame.
+  const auto paint = [&](int row, int column, int count) {
+    if (caps_.lastCellScrolls && row == windowRows_ - 1 && column + count == windowColumns_)
+      --count;
+    if (count <= 0) return;
+    out += CursorMove(p.cursorRow, p.cursorColumn, row, column, caps_) + std::string(count, ' ');
+    p.cursorRow = row;
+    p.cursorColumn = column + count >= windowColumns_ ? -1 : column + count;
+    if (p.cursorColumn < 0) p.cursorRow = -1;
+  };
+  for (int row = 0; row < windowRows_; ++row) {
+    if (tooSmall_ || row < p.top || row >= p.top + p.shownRows) {
+      paint(row, 0, windowColumns_);
+    } else {
+      paint(row, 0, p.left);
+      paint(row, p.left + kGridColumns, windowColumns_ - p.left - kGridColumns);
+    }
   }
-  refresh();
+  return out;
 }
 
-void Terminal::DrawSizeNotice() {
+std::string Terminal::SizeNoticeBytes() {
   const std::string lines[] = {
       "Brawlomatic needs a terminal of 80 x 25.",
-      "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+      "This one is " + std::to_string(windowColumns_) + " x " + std::to_string(windowRows_) + ".",
       "Enlarge the window, or press Ctrl+C to quit.",
   };
-  const int first = std::max(0, LINES / 2 - 1);
-  for (int i = 0; i < 3; ++i) {
+  const int first = std::max(0, windowRows_ / 2 - 1);
+  std::string out;
+  for (int i = 0; i < 3 && first + i < windowRows_; ++i) {
     const int length = static_cast<int>(lines[i].size());
-    const int column = std::max(0, (COLS - length) / 2);
-    attrset(colors_ ? COLOR_PAIR(PairFor(7, sixteenColors_)) : A_NORMAL);
-    mvaddnstr(first + i, column, lines[i].c_str(), COLS - column);
+    const int column = std::max(0, (windowColumns_ - length) / 2);
+    int shown = std::min(length, windowColumns_ - column);
+    if (caps_.lastCellScrolls && first + i == windowRows_ - 1 && column + shown == windowColumns_) {
+      --shown;
+    }
+    out += CursorMove(-1, -1, first + i, column, caps_) + lines[i].substr(0, std::max(0, shown));
   }
+  picture_.cursorRow = -1;
+  picture_.cursorColumn = -1;
+  return out;
 }
 
-void Terminal::DrawCell(int row, int column, const Cell& cell) {
-  const int color = cell.color & 15;
-  const TerminalColor shown = TerminalColorFor(color);
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  if (colors_) {
-    pair = PairFor(color, sixteenColors_);
-    if (shown.bright && !sixteenColors_) attributes |= A_BOLD;
-  } else if (shown.bright) {
-    attributes |= A_BOLD;
+void Terminal::Redraw(std::string_view prefix) {
+  FitToWindow();
+  std::string out(prefix);
+  out += BlankWindowBytes();
+  if (tooSmall_) {
+    out += SizeNoticeBytes();
+  } else if (haveFrame_) {
+    out += ComposeFrame(picture_, shown_, caps_);
   }
-  // Without colours black on black can only be shown as nothing.
-  const std::uint8_t code = (!colors_ && color == 0) ? ' ' : cell.code;
-  const int y = top_ + row - 1;
-  const int x = left_ + column - 1;
-  if (glyphs_ == GlyphSet::kUnicode) {
-    const wchar_t text[2] = {static_cast<wchar_t>(UnicodeGlyph(code)), L'\0'};
-    cchar_t glyph;
-    setcchar(&glyph, text, attributes, pair, nullptr);
-    mvadd_wch(y, x, &glyph);
-  } else {
-    const AsciiGlyph look = AsciiGlyphFor(code);
-    const chtype ch = look.lineDrawing ? NCURSES_ACS(look.ch) : static_cast<unsigned char>(look.ch);
-    mvaddch(y, x, ch | attributes | (colors_ ? COLOR_PAIR(pair) : 0));
-  }
+  if (!sequences_.syncBegin.empty()) out = sequences_.syncBegin + out + sequences_.syncEnd;
+  Send(out);
 }
 
 void Terminal::Present(const TextScreen& screen) {
   shown_ = screen;
   haveFrame_ = true;
   if (!open_ || tooSmall_) return;
-  for (int row = 1; row <= kGridRows; ++row) {
-    for (int column = 1; column <= kGridColumns; ++column) {
-      const Cell& cell = screen.At(row, column);
-      if (haveDrawn_ && drawn_.At(row, column) == cell) continue;
-      DrawCell(row, column, cell);
-    }
-  }
-  drawn_ = screen;
-  haveDrawn_ = true;
-  refresh();
+  std::string out = ComposeFrame(picture_, screen, caps_);
+  if (out.empty()) return;
+  if (!sequences_.syncBegin.empty()) out = sequences_.syncBegin + out + sequences_.syncEnd;
+  Send(out);
 }
 
 void Terminal::ReadKeyboard() {
   char bytes[512];
-  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  const ssize_t count = read(options_.inputFd, bytes, sizeof bytes);
   if (count > 0) {
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), Now());
+    for (const auto& [mode, value] : decoder_.TakeModeReports()) {
+      // 1 or 2: the terminal knows the mode (set or not); 3: always set.
+      if (mode == 2026 && value >= 1 && value <= 3 && sequences_.syncBegin.empty()) {
+        sequences_.syncBegin = kSyncBegin;
+        sequences_.syncEnd = kSyncEnd;
+      }
+    }
     return;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -254,41 +332,53 @@ void Terminal::ReadKeyboard() {
 }
 
 void Terminal::ActOnSignals() {
-  const SignalNotes notes = TakeSignalNotes();
+  const SignalNotes notes = Merged(laterNotes_, TakeSignalNotes());
+  laterNotes_ = {};
   if (notes.stop != 0) throw SignalStop(notes.stop);
   if (!open_) return;
-  if (notes.suspend) Suspend();
-  if (notes.resume) reset_prog_mode();  // the shell may have changed the modes meanwhile
-  if (notes.suspend || notes.resume || notes.resize) Redraw();
+  if (notes.suspend) {
+    Suspend();
+  } else if (notes.resume) {
+    Resume();
+  } else if (notes.resize) {
+    Redraw();
+  }
+}
+
+void Terminal::CheckSignals() {
+  ActOnSignals();
 }
 
 void Terminal::Suspend() {
-  endwin();
+  Send(LeaveBytes());
+  if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &found_);
   SuspendSelf();
-  refresh();  // back in the game's modes and on its screen
-  curs_set(0);
+  // Continued: the resume note this brings is carried out here, once.
+  SignalNotes notes = TakeSignalNotes();
+  notes.resume = false;
+  laterNotes_ = Merged(laterNotes_, notes);
+  Resume();
+}
+
+void Terminal::Resume() {
+  // The shell may have changed the modes meanwhile, and shown the cursor.
+  if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &gameModes_);
+  Redraw(EnterBytes());
 }
 
 void Terminal::WaitForInput(std::optional<Nanos> deadline) {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
-  timespec timeout{};
-  timespec* wait = nullptr;
-  if (deadline) {
-    const Nanos left = std::max(Nanos{0}, *deadline - Now());
-    timeout.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
-    timeout.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
-    wait = &timeout;
+  if (Any(laterNotes_)) {
+    ActOnSignals();
+    return;
   }
-  const int ready = ppoll(watched, watched[1].fd >= 0 ? 2 : 1, wait, nullptr);
-  if (ready < 0) {
-    if (errno == EINTR) {
-      ActOnSignals();
-      return;
-    }
+  WaitResult waited;
+  try {
+    waited = WaitForFileOrSignal(options_.inputFd, POLLIN, deadline);
+  } catch (const std::system_error&) {
     throw TerminalGone("cannot wait on the terminal");
   }
-  if (watched[1].revents != 0) ActOnSignals();
-  if (watched[0].revents != 0) ReadKeyboard();
+  if (waited.signal || waited.interrupted) ActOnSignals();
+  if (waited.ready) ReadKeyboard();
 }
 
 std::optional<KeyCode> Terminal::NextKey() {

@@ -1,9 +1,12 @@
-// The real terminal, through ncursesw: shows the 80x25 text screen centred in
-// the window, reads the player's keys as raw bytes and decodes them itself, and
-// paces the game on the monotonic clock while it keeps watching the keyboard
-// and the signal notes, so keys keep their arrival times and Ctrl+C, Ctrl+Z and
-// a resize are acted on at once.
+// The real terminal, through terminfo: shows the 80x25 text screen centred in
+// the window, each frame composed by the game (platform/terminal_frame.h) and
+// sent with one write; reads the player's keys as raw bytes and decodes them
+// itself, and paces the game on the monotonic clock while it keeps watching the
+// keyboard and the signal notes, so keys keep their arrival times and Ctrl+C,
+// Ctrl+Z and a resize are acted on at once.
 #pragma once
+
+#include <termios.h>
 
 #include <optional>
 #include <stdexcept>
@@ -13,16 +16,10 @@
 #include "console/ports.h"
 #include "console/text_screen.h"
 #include "platform/key_decoder.h"
+#include "platform/signal_notes.h"
+#include "platform/terminal_capabilities.h"
+#include "platform/terminal_frame.h"
 #include "platform/terminal_glyphs.h"
-
-struct screen;  // ncurses' SCREEN
-
-// The terminal cannot be used: an unknown terminal type, or one that cannot
-// place the cursor. Nothing of the terminal has been changed.
-class TerminalError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The terminal went away (its input ended): the game cannot go on.
 class TerminalGone : public std::runtime_error {
@@ -37,16 +34,27 @@ class TerminalGone : public std::runtime_error {
 // Only the character type is set: numbers keep the C locale's decimal point.
 GlyphSet ChooseGlyphSet();
 
+// NO_COLOR set and not empty: the player wants the terminal's own colours.
+bool NoColorWanted();
+
+struct TerminalOptions {
+  int inputFd = 0;   // the keyboard
+  int outputFd = 1;  // the screen (the same terminal)
+  std::string type;  // the terminfo type; empty: $TERM
+  bool noColor = false;
+};
+
 class Terminal final : public Display, public KeySource, public Clock {
  public:
-  // Takes over the terminal on standard input and output (both must be one).
+  // Takes over the terminal (input and output must be one).
+  Terminal(GlyphSet glyphs, const TerminalOptions& options);
   explicit Terminal(GlyphSet glyphs);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
   // Gives the terminal back as it was found: its modes, the cursor, the normal
-  // screen. Safe to call more than once.
+  // screen, output resumed where Ctrl+S had stopped it. Safe to call more than once.
   void Restore();
   // What to write once the terminal is given back, so that the player sees the
   // game's last line above the shell's next prompt: the line alone where the
@@ -54,6 +62,17 @@ class Terminal final : public Display, public KeySource, public Clock {
   // screen, the line on a cleared screen, since the shell's next lines would
   // scroll the game's top row away.
   std::string LastLineBytes(std::string_view line) const;
+
+  // Acts on the signal notes that came, without waiting: a stop ends the game
+  // (SignalStop), a suspend, resume or resize is carried out. For loops that
+  // run long without a wait.
+  void CheckSignals();
+
+  // Whether frames go out between synchronized-output marks.
+  bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
+  // Every frame's bytes go out in one write; these count them.
+  long Writes() const { return writes_; }
+  long BytesWritten() const { return bytesWritten_; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
@@ -64,33 +83,49 @@ class Terminal final : public Display, public KeySource, public Clock {
   void HeedSignals() override;
 
  private:
-  // Puts the terminal in the game's modes and colours and shows the window.
+  // Puts the terminal in the game's modes and shows the game's screen.
   void TakeOver();
+  std::string EnterBytes() const;
+  std::string LeaveBytes() const;
   // Waits until keyboard bytes come or `deadline` passes (no deadline: until
   // bytes come), reading them and acting on signal notes meanwhile.
   void WaitForInput(std::optional<Nanos> deadline);
   void ReadKeyboard();
   void ActOnSignals();
   void Suspend();
-  void Redraw();
+  void Resume();
+  // Clears the window and draws the last frame (or the size notice) whole.
+  void Redraw(std::string_view prefix = {});
   void FitToWindow();
-  void DrawCell(int row, int column, const Cell& cell);
-  void DrawSizeNotice();
+  std::string SizeNoticeBytes();
+  std::string BlankWindowBytes();
+  // Sends the bytes with one write (more only when the terminal takes part of
+  // them), waiting while the terminal is busy, and giving up when a stop
+  // signal comes meanwhile.
+  void Send(std::string_view bytes);
   std::optional<KeyCode> NextKey();
 
-  GlyphSet glyphs_;
-  screen* screen_ = nullptr;
+  TerminalOptions options_;
+  termios found_{};
+  bool haveFound_ = false;
+  termios gameModes_{};
+  int outputFd_ = -1;  // our own non-blocking way to the terminal
+  bool ownOutputFd_ = false;
+  int foundOutputFlags_ = -1;  // when the shared output's flags had to change
   bool open_ = false;
-  bool alternateScreen_ = false;
-  std::string clearScreen_;  // the terminal's bytes for clearing the screen
-  bool colors_ = false;
-  bool sixteenColors_ = false;
+  bool cutWrite_ = false;  // a frame was given up half written
+  TerminalCapabilities caps_;
+  TerminalSequences sequences_;
+  int typeRows_ = 0;
+  int typeColumns_ = 0;
   KeyDecoder decoder_;
-  TextScreen shown_;  // the frame the game presented last
+  SignalNotes laterNotes_;  // taken while a write waited, acted on at the next wait
+  TextScreen shown_;        // the frame the game presented last
   bool haveFrame_ = false;
-  TextScreen drawn_;  // what the window holds, valid while haveDrawn_
-  bool haveDrawn_ = false;
+  TerminalPicture picture_;  // what the window holds
   bool tooSmall_ = false;
-  int top_ = 0;
-  int left_ = 0;
+  int windowRows_ = 0;
+  int windowColumns_ = 0;
+  long writes_ = 0;
+  long bytesWritten_ = 0;
 };

@@ -3,6 +3,7 @@
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
+#   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, and lintian (which brings
@@ -17,6 +18,10 @@ if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
+fi
+# The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
+if [ "${1:-play}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -148,3 +148,27 @@ TEST(Simulate, AFighterThatCouldTieForEverStopsTheSimulationWithItsName) {
   EXPECT_EQ(run.out, "");
   std::filesystem::remove(path);
 }
+
+TEST(Simulate, AProgressLineEachSecondOnceASecondHasGoneBy) {
+  using std::chrono::milliseconds;
+  ProgressLine progress;
+  const struct {
+    int ms;
+    int done;
+    const char* line;  // nullptr: none
+  } steps[] = {{10, 1, nullptr},
+               {999, 200, nullptr},
+               {1000, 240, "brawlomatic: simulating, 240 of 529 pairings done (45 %)"},
+               {1500, 300, nullptr},
+               {2001, 483, "brawlomatic: simulating, 483 of 529 pairings done (91 %)"},
+               {3500, 529, nullptr}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.ms);
+    const std::optional<std::string> line = progress.At(milliseconds(step.ms), step.done, 529);
+    if (step.line) {
+      EXPECT_EQ(line, step.line);
+    } else {
+      EXPECT_FALSE(line.has_value()) << *line;
+    }
+  }
+}

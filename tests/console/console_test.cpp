@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "support/test_console.h"
 
@@ -97,4 +98,37 @@ TEST(Console, AWholeNumberBelowABoundIsTheDrawScaledAndRoundedDown) {
     t.strictDraws = true;
     EXPECT_EQ(NextRandomBelow(t.con, c.count), c.expected);
   }
+}
+
+TEST(Console, APollThatShowsTheSameScreenAgainMayWaitLongForAKey) {
+  // Records how long each poll was allowed to wait.
+  class WaitRecorder final : public KeySource {
+   public:
+    std::vector<Nanos> waits;
+    std::optional<KeyCode> TakeKey(Nanos maxWait) override {
+      waits.push_back(maxWait);
+      return std::nullopt;
+    }
+    KeyCode WaitKey() override { return "x"; }
+  } keys;
+  TestConsole t;
+  Console con(t.con.display, keys, t.con.clock, t.con.audio, t.con.random, t.con.dataFiles);
+
+  PollKey(con);  // the first poll of a screen
+  PollKey(con);  // nothing changed: idle
+  SetCursor(con, 2, 2);
+  SetColor(con, 11);
+  PrintText(con, "╔═════╗"_cp);  // a box for one poll, as the help screen's wrong answer leaves it
+  PollKey(con);
+  SetCursor(con, 2, 2);
+  SetColor(con, 7);
+  PrintText(con, "       "_cp);  // and gone again: a poll right after a change stays short
+  PollKey(con);
+  PollKey(con);
+  ASSERT_EQ(keys.waits.size(), 5u);
+  EXPECT_LE(keys.waits[0], 10ms);
+  EXPECT_GE(keys.waits[1], 500ms) << "an idle poll lets the game wake at most twice a second";
+  EXPECT_LE(keys.waits[2], 10ms) << "the changed screen is polled as quickly as before";
+  EXPECT_LE(keys.waits[3], 10ms) << "the screen changed back: still a change";
+  EXPECT_GE(keys.waits[4], 500ms);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/fighter_file.h"
+#include "screens/selection_screen.h"
 #include "support/test_console.h"
 
 namespace {
@@ -219,4 +220,31 @@ TEST(HostileRecords, EveryProblemOfARecordIsKeptInFileOrder) {
             "the file ends inside the record \"Next\" that begins on line 3: its damage (item 4 "
             "of 9) is missing");
   EXPECT_FALSE(reader.Next());
+}
+
+TEST(HostileRecords, TheWidestValuesTheFileMayHoldStayInsideTheSelectionBoxes) {
+  // Before the limits, a number of 14 digits wrote over the boxes' right border.
+  const std::vector<std::string> records = {
+      Record("Gusk", "-100000", "-100000", "100000"),
+      Record("Gusk", "-99999.99", "-0.000000000000000000000000000001234567", "0.01234567"),
+      Record("Gusk", "-0.000000000000000000000000000001234567", "-99999.99", "99999.99"),
+  };
+  for (const std::string& record : records) {
+    SCOPED_TRACE(record);
+    TestConsole t;
+    t.dataFiles[kPath] = record;
+    Fighter fighter = NamedFighter("Gusk");
+    LoadFighter(t.con, kPath, fighter);
+    DrawSelectionScreen(t.con, fighter, fighter, 0, 0);
+    const TextScreen first = t.con.screen;
+    DrawLeftPreview(t.con, fighter);
+    DrawRightPreview(t.con, fighter);
+    for (const TextScreen& screen : {first, t.con.screen}) {
+      for (int row = 10; row <= 13; ++row) {
+        SCOPED_TRACE(RowText(screen, row));
+        EXPECT_EQ(TextAt(screen, row, 24, 1), "║");
+        EXPECT_EQ(TextAt(screen, row, 78, 1), "║");
+      }
+    }
+  }
 }

@@ -9,17 +9,26 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$(game_pid)/stat"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# How many times the game's threads have woken so far.
+wakeups() { cat /proc/"$(game_pid)"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+
 # expect_idle <what>: over two seconds the game uses at most a quarter of one
 # processor. An idle game uses next to nothing; a game spinning in a loop takes
 # a whole processor, or on a loaded machine as much as it can get, which only
 # ever makes this check pass where it should have failed, never the reverse.
 expect_idle() {
-  local ticks_before ms_before used elapsed
+  local ticks_before ms_before used elapsed wakes_before woken
   ticks_before="$(cpu_ticks)"
+  wakes_before="$(wakeups)"
   ms_before="$(now_ms)"
   sleep 2
   used=$(($(cpu_ticks) - ticks_before))
+  woken=$(($(wakeups) - wakes_before))
   elapsed=$(($(now_ms) - ms_before))
+  # Waiting for a key, a signal or a resize, the game wakes at most twice a
+  # second; a game polling every few milliseconds wakes hundreds of times.
+  [ $((woken * 1000)) -le $((elapsed * 2 + 2000)) ] ||
+    fail "$1: the game woke $woken times in $elapsed ms"
   # used ticks / (elapsed ms * ticks per ms) <= 1/4
   [ $((used * 1000 * 4)) -le $((elapsed * $(getconf CLK_TCK))) ] ||
     fail "$1: the game used $used clock ticks of processor time in $elapsed ms"

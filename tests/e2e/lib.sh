@@ -20,6 +20,11 @@ data="$src/data/gameplay.dat"
 work="$(mktemp -d)"
 socket="brawl-e2e-$$-${RANDOM}"
 printf 'set -s exit-empty off\nset -g remain-on-exit on\nset -g status off\n' >"$work/tmux.conf"
+# The terminal type every pane gets: tmux's own unless the run names one (CTest
+# runs each test once more for xterm-256color, screen-256color, linux and xterm).
+if [ -n "${BRAWL_E2E_TERM:-}" ]; then
+  printf 'set -g default-terminal "%s"\n' "$BRAWL_E2E_TERM" >>"$work/tmux.conf"
+fi
 
 tm() { tmux -u -L "$socket" -f "$work/tmux.conf" "$@"; }
 cleanup() {
@@ -68,7 +73,8 @@ row_is() { [ "$(row "$1")" = "$2" ]; }
 wait_for_row() { wait_until "$3 (row $1)" "${4:-30}" row_is "$1" "$2"; }
 wait_for_file() { wait_until "$1" "${2:-30}" test -s "$1"; }
 
-# Starts the game in a fresh 80x25 pane, under a small script that records the
+# Starts the game in a fresh 80x25 pane (80 x pane_rows where a test sets
+# pane_rows), under a small script that records the
 # terminal settings before and after, the game's pid and its exit status.
 #   start_game [options for the game...]
 # The array game_env may hold NAME=value settings for the game's environment.
@@ -92,7 +98,7 @@ echo "\$status" >"$work/rc"
 exec sleep 3600
 EOF
   tm kill-session -t e2e >/dev/null 2>&1 || true
-  tm new-session -d -x 80 -y 25 -s e2e -c "$work" \
+  tm new-session -d -x 80 -y "${pane_rows:-25}" -s e2e -c "$work" \
     env -u LC_ALL -u LANG -u LC_CTYPE "${game_env[@]}" bash "$work/run.sh" "$@"
   wait_for_file "$work/pid"
 }

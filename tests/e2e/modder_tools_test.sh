@@ -50,6 +50,23 @@ run --simulate 30 --seed 8 --csv
 [ "$(wc -l <<<"$out")" = 24 ] || fail "--csv prints $(wc -l <<<"$out") lines"
 [ "$(awk -F, '{print NF}' <<<"$out" | sort -u)" = 24 ] || fail "--csv lines without 24 fields"
 
+# --check: the file the game would use, or the one named; exit 0 with no
+# errors, 1 with errors, 2 for usage.
+run --check
+[ "$status" = 0 ] || fail "--check of the shipped file exits with $status: $out"
+[ "$out" = "gameplay.dat: 25 records read, 0 errors, 0 warnings" ] || fail "--check of the shipped file: $out"
+sed 's/^"Zed",33,35,10,/"Zed",33,35,0,/; s/^"Pob",69,0,8,\(.*\),6,"oOOo"$/"Pob",69,0,8,\1,0,"oOOo"/' \
+  "$data" >"$work/broken.dat"
+run --check "$work/broken.dat"
+[ "$status" = 1 ] || fail "--check of a file with an error exits with $status"
+[ "$(head -n 1 <<<"$out")" = "$work/broken.dat:8:4: error: damage of \"Zed\": 0 must be greater than 0; a match would never end" ] ||
+  fail "--check names the error: $out"
+[ "$(sed -n 2p <<<"$out")" = "$work/broken.dat:16:8: warning: colour of \"Pob\" is 0, black, which cannot be seen on the black screen" ] ||
+  fail "--check names the warning: $out"
+[ "$(tail -n 1 <<<"$out")" = "$work/broken.dat: 25 records read, 1 error, 1 warning" ] || fail "--check summary: $out"
+run --check "$work/broken.dat" "$work/other.dat"
+[ "$status" = 2 ] || fail "--check of two files exits with $status, not 2"
+
 # A data file that stops the game stops the tools with its message and status 1.
 here="$work"
 run --list --data "$work/no-such.dat"

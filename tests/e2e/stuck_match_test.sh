@@ -14,7 +14,8 @@ start_tied_match() {
   tm send-keys -t e2e 1
   wait_for_text "Name:Random" 60
   tm send-keys -t e2e Enter
-  wait_until "the names on row 21" 30 grep -q '^Hal Wendermoor  *Hal Wendermoor' <<<"$(row 21)"
+  names_shown() { grep -q '^Hal Wendermoor  *Hal Wendermoor' <<<"$(row 21)"; }
+  wait_until "the names on row 21" 30 names_shown
   # The intro waits in the terminal's poll; the exchanges sleep between heeds.
   in_exchanges() { grep -q nanosleep "/proc/$(game_pid)/wchan" 2>/dev/null; }
   wait_until "the exchanges to start" 30 in_exchanges

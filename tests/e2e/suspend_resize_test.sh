@@ -29,6 +29,9 @@ wait_for_text "Your computer speed is"
 wait_for_row 1 "$(repeat "▓" 80)" "the shade redrawn after fg"
 wait_for_row 12 "$(repeat "▓" 25)║ 1) 286   2) 486   3) 32bis ║░$(repeat "▓" 24)" \
   "the box redrawn after fg"
+# The shell showed the cursor; back in the game it is hidden again.
+cursor_hidden() { [ "$(pane '#{cursor_flag}')" = 0 ]; }
+wait_until "the cursor hidden again after fg" 10 cursor_hidden
 
 # Too small: a notice instead of a cut-off game.
 tm resize-window -t e2e -x 60 -y 20

@@ -181,3 +181,13 @@ TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
   pthread_sigmask(SIG_SETMASK, nullptr, &mine);
   EXPECT_EQ(sigismember(&mine, SIGINT), 0) << "the game's own thread still takes Ctrl+C";
 }
+
+TEST_F(DiskAudio, OpenedInTheBackgroundTheDeviceSoundsOnceItIsOpen) {
+  BackgroundAudio audio(false);
+  audio.WaitUntilReady();
+  audio.Play(Note{523.25f, 70ms, 10ms});
+  std::this_thread::sleep_for(100ms);
+  const auto samples = Samples();
+  EXPECT_TRUE(FindSoundingRun(std::span<const std::int16_t>(samples)))
+      << "a note played once the device is open sounds";
+}

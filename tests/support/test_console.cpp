@@ -44,6 +44,7 @@ KeyCode TestConsole::WaitKey() {
 
 void TestConsole::SleepUntil(Nanos deadline) {
   const Nanos span = deadline - now;
+  ++waits;
   Record(WaitEvent{static_cast<long>(span / kDelayTick), span});
   now = deadline;
 }

@@ -83,8 +83,10 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
   // the way the game reads it.
   std::map<std::string, std::string> dataFiles;
 
-  // How often the game heeded signals outside a wait.
+  // How often the game heeded signals outside a wait, and how often it waited
+  // (counted also when nothing is recorded).
   long heeds = 0;
+  long waits = 0;
 
   Nanos now{0};
 

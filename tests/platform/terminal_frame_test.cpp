@@ -1,0 +1,529 @@
+// The frame composer against a small terminal emulator: the bytes for each
+// frame, fed to the emulator, give exactly the new screen, and the bytes for
+// the simple cases are the few a player's terminal needs.
+#include "platform/terminal_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console/cp437.h"
+
+namespace {
+
+// The capabilities of four common terminal types, as their terminfo entries give them.
+TerminalCapabilities Xterm256() {
+  TerminalCapabilities caps;
+  caps.colors = TerminalColors::kSixteen;
+  caps.backColorErase = true;
+  caps.cup = "\x1b[%i%p1%d;%p2%dH";
+  caps.hpa = "\x1b[%i%p1%dG";
+  caps.vpa = "\x1b[%i%p1%dd";
+  caps.cuf = "\x1b[%p1%dC";
+  caps.cub = "\x1b[%p1%dD";
+  caps.cuu = "\x1b[%p1%dA";
+  caps.cud = "\x1b[%p1%dB";
+  caps.cuf1 = "\x1b[C";
+  caps.cub1 = "\b";
+  caps.cuu1 = "\x1b[A";
+  caps.cud1 = "\n";
+  caps.cr = "\r";
+  caps.el = "\x1b[K";
+  caps.sgr0 = "\x1b(B\x1b[m";
+  caps.bold = "\x1b[1m";
+  caps.dim = "\x1b[2m";
+  caps.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
+  caps.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
+  caps.smacs = "\x1b(0";
+  caps.rmacs = "\x1b(B";
+  for (const char c : std::string("`afgjklmnopqrstuvwxyz{|}~")) caps.lineDrawing[c] = c;
+  caps.darkGreyDim = true;
+  return caps;
+}
+
+TerminalCapabilities Screen256() {
+  TerminalCapabilities caps = Xterm256();
+  caps.backColorErase = false;
+  caps.cub1 = "\b";
+  caps.cuu1 = "\x1bM";
+  caps.sgr0 = "\x1b[m\x0f";
+  caps.smacs = "\x0e";
+  caps.rmacs = "\x0f";
+  return caps;
+}
+
+TerminalCapabilities Linux() {
+  TerminalCapabilities caps = Xterm256();
+  caps.colors = TerminalColors::kEight;
+  caps.setaf = "\x1b[3%p1%dm";
+  caps.setab = "\x1b[4%p1%dm";
+  caps.sgr0 = "\x1b[m\x0f";
+  caps.smacs = "\x0e";
+  caps.rmacs = "\x0f";
+  return caps;
+}
+
+TerminalCapabilities Xterm() {
+  TerminalCapabilities caps = Xterm256();
+  caps.colors = TerminalColors::kEight;
+  caps.setaf = "\x1b[3%p1%dm";
+  caps.setab = "\x1b[4%p1%dm";
+  return caps;
+}
+
+// A terminal without colours whose attributes are not ECMA-48 (as vt100 is taken).
+TerminalCapabilities Plain() {
+  TerminalCapabilities caps = Xterm256();
+  caps.colors = TerminalColors::kNone;
+  caps.ansiAttributes = false;
+  caps.setaf.clear();
+  caps.setab.clear();
+  caps.hpa.clear();
+  caps.vpa.clear();
+  caps.sgr0 = "\x1b[m\x0f";
+  caps.smacs = "\x0e";
+  caps.rmacs = "\x0f";
+  return caps;
+}
+
+TerminalCapabilities WithGlyphs(TerminalCapabilities caps, GlyphSet glyphs) {
+  caps.glyphs = glyphs;
+  return caps;
+}
+
+// A small terminal: cursor moves, erases, SGR attributes, the DEC line-drawing
+// set through ESC ( 0, ESC ) 0, SO and SI, UTF-8 text, the pending wrap at the
+// right margin. Erasing fills with the current background where `bce`, else
+// with the terminal's own.
+class Emulator {
+ public:
+  struct EmulatedCell {
+    char32_t glyph = U'?';
+    bool lineDrawing = false;
+    Pen pen{5, true, true};  // a colour nothing draws with: the cell was never written
+    int background = -7;
+  };
+
+  Emulator(int rows, int columns, bool bce) : rows_(rows), columns_(columns), bce_(bce) {
+    cells_.resize(static_cast<std::size_t>(rows * columns));
+  }
+
+  const EmulatedCell& At(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row * columns_ + column)];
+  }
+  // The cursor's place, for a test that continues from a known one.
+  void MoveTo(int row, int column) {
+    row_ = row;
+    column_ = column;
+  }
+  // Every cell blank on black with light grey, as a clear leaves a bce terminal.
+  void ClearBlack() {
+    for (auto& cell : cells_) cell = EmulatedCell{U' ', false, Pen{7, false, false}, 0};
+    pen_ = Pen{7, false, false};
+    background_ = 0;
+  }
+
+  void Feed(const std::string& bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+      const unsigned char b = static_cast<unsigned char>(bytes[i]);
+      if (b == 0x1b) {
+        i = Escape(bytes, i + 1);
+      } else if (b == '\r') {
+        Move(row_, 0), ++i;
+      } else if (b == '\n') {
+        Move(row_ + 1, column_), ++i;
+      } else if (b == '\b') {
+        Move(row_, column_ - 1), ++i;
+      } else if (b == 0x0e) {
+        shifted_ = true, ++i;
+      } else if (b == 0x0f) {
+        shifted_ = false, ++i;
+      } else if (b < 0x20) {
+        ADD_FAILURE() << "a control character the composer has no use for: " << int(b);
+        ++i;
+      } else {
+        std::size_t pos = i;
+        const auto ch = DecodeUtf8Char(bytes, pos);
+        ASSERT_TRUE(ch.has_value()) << "broken UTF-8 at byte " << i;
+        Print(*ch);
+        i = pos;
+      }
+    }
+  }
+
+ private:
+  void Move(int row, int column) {
+    row_ = std::clamp(row, 0, rows_ - 1);
+    column_ = std::clamp(column, 0, columns_ - 1);
+    wrapPending_ = false;
+  }
+
+  void Print(char32_t ch) {
+    if (wrapPending_) {
+      ADD_FAILURE() << "a glyph written past the right margin";
+      Move(row_ + 1, 0);
+    }
+    EmulatedCell& cell = cells_[static_cast<std::size_t>(row_ * columns_ + column_)];
+    const bool dec = shifted_ ? g1Lines_ : g0Lines_;
+    cell = EmulatedCell{ch, dec && ch >= 0x5f && ch <= 0x7e, pen_, background_};
+    if (column_ == columns_ - 1) {
+      wrapPending_ = true;
+    } else {
+      ++column_;
+    }
+  }
+
+  void Erase(int row, int from, int to) {
+    for (int c = from; c < to; ++c) {
+      cells_[static_cast<std::size_t>(row * columns_ + c)] =
+          EmulatedCell{U' ', false, Pen{}, bce_ ? background_ : -1};
+    }
+  }
+
+  void Sgr(const std::vector<int>& params) {
+    for (const int p : params) {
+      if (p == 0) {
+        pen_ = Pen{};
+        background_ = -1;
+      } else if (p == 1) {
+        pen_.bold = true;
+      } else if (p == 2) {
+        pen_.dim = true;
+      } else if (p == 22) {
+        pen_.bold = pen_.dim = false;
+      } else if (p >= 30 && p <= 37) {
+        pen_.foreground = p - 30;
+      } else if (p == 39) {
+        pen_.foreground = -1;
+      } else if (p >= 40 && p <= 47) {
+        background_ = p - 40;
+      } else if (p >= 90 && p <= 97) {
+        pen_.foreground = p - 90 + 8;
+      } else {
+        ADD_FAILURE() << "an attribute the composer has no use for: " << p;
+      }
+    }
+  }
+
+  std::size_t Escape(const std::string& bytes, std::size_t i) {
+    if (i >= bytes.size()) {
+      ADD_FAILURE() << "a lone Esc at the end";
+      return i;
+    }
+    const char kind = bytes[i];
+    if (kind == '(' || kind == ')') {
+      const bool lines = i + 1 < bytes.size() && bytes[i + 1] == '0';
+      (kind == '(' ? g0Lines_ : g1Lines_) = lines;
+      return i + 2;
+    }
+    if (kind == 'M') {
+      Move(row_ - 1, column_);
+      return i + 1;
+    }
+    if (kind != '[') {
+      ADD_FAILURE() << "an escape the composer has no use for: " << kind;
+      return i + 1;
+    }
+    std::size_t end = i + 1;
+    const bool isPrivate = end < bytes.size() && bytes[end] == '?';
+    if (isPrivate) ++end;
+    std::vector<int> params;
+    std::string number;
+    while (end < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';')) {
+      if (bytes[end] == ';') {
+        params.push_back(number.empty() ? 0 : std::stoi(number));
+        number.clear();
+      } else {
+        number += bytes[end];
+      }
+      ++end;
+    }
+    if (!number.empty() || !params.empty())
+      params.push_back(number.empty() ? 0 : std::stoi(number));
+    if (end >= bytes.size()) {
+      ADD_FAILURE() << "a control sequence cut off";
+      return end;
+    }
+    const char final = bytes[end];
+    const int n = params.empty() || params[0] == 0 ? 1 : params[0];
+    if (isPrivate) return end + 1;  // modes: nothing on the screen
+    switch (final) {
+      case 'H':
+        Move((params.size() > 0 ? std::max(params[0], 1) : 1) - 1,
+             (params.size() > 1 ? std::max(params[1], 1) : 1) - 1);
+        break;
+      case 'G':
+        Move(row_, n - 1);
+        break;
+      case 'd':
+        Move(n - 1, column_);
+        break;
+      case 'A':
+        Move(row_ - n, column_);
+        break;
+      case 'B':
+        Move(row_ + n, column_);
+        break;
+      case 'C':
+        Move(row_, column_ + n);
+        break;
+      case 'D':
+        Move(row_, column_ - n);
+        break;
+      case 'K':
+        EXPECT_TRUE(params.empty() || params[0] == 0);
+        Erase(row_, column_, columns_);
+        break;
+      case 'm':
+        Sgr(params.empty() ? std::vector<int>{0} : params);
+        break;
+      default:
+        ADD_FAILURE() << "a control sequence the composer has no use for: " << final;
+    }
+    return end + 1;
+  }
+
+  int rows_;
+  int columns_;
+  bool bce_;
+  std::vector<EmulatedCell> cells_;
+  int row_ = 0;
+  int column_ = 0;
+  bool wrapPending_ = false;
+  Pen pen_;
+  int background_ = -1;
+  bool g0Lines_ = false;
+  bool g1Lines_ = true;
+  bool shifted_ = false;
+};
+
+// The emulator shows `frame` exactly: every glyph, every pen of a glyph that is
+// not blank, black behind every cell (the terminal's own background without colours).
+void ExpectShows(const Emulator& emulator, const TerminalPicture& picture, const TextScreen& frame,
+                 const TerminalCapabilities& caps, const std::string& what) {
+  const int background = caps.colors == TerminalColors::kNone ? -1 : 0;
+  int faults = 0;
+  for (int row = 0; row < picture.shownRows && faults < 5; ++row) {
+    for (int column = 0; column < kScreenColumns && faults < 5; ++column) {
+      const Look want = LookFor(frame.At(row + 1, column + 1), caps);
+      const auto& got = emulator.At(picture.top + row, picture.left + column);
+      const bool same = got.glyph == want.glyph && got.lineDrawing == want.lineDrawing &&
+                        got.background == background && (want.Blank() || got.pen == want.pen);
+      if (!same) {
+        ++faults;
+        ADD_FAILURE() << what << ": row " << row + 1 << " column " << column + 1 << " shows U+"
+                      << std::hex << static_cast<unsigned>(got.glyph) << std::dec
+                      << (got.lineDrawing ? " (lines)" : "") << " in " << got.pen.foreground
+                      << (got.pen.bold ? " bold" : "") << (got.pen.dim ? " dim" : "") << " on "
+                      << got.background << ", not U+" << std::hex
+                      << static_cast<unsigned>(want.glyph) << std::dec << " in "
+                      << want.pen.foreground << (want.pen.bold ? " bold" : "")
+                      << (want.pen.dim ? " dim" : "");
+      }
+    }
+  }
+}
+
+// What a terminal holds right after the adapter cleared it: blank on black,
+// light grey, the cursor at the top left.
+TerminalPicture Cleared(const TerminalCapabilities& caps) {
+  TerminalPicture picture;
+  ResetPen(picture, caps);
+  picture.cursorRow = 0;
+  picture.cursorColumn = 0;
+  picture.lineDrawingOn = 0;
+  for (Look& cell : picture.cells) cell = Look{U' ', false, picture.pen, true};
+  return picture;
+}
+
+void Put(TextScreen& screen, int row, int column, int color, std::string_view cp437) {
+  screen.MoveCursor(row, column);
+  screen.ChangeColor(color);
+  screen.Write(cp437);
+}
+
+struct FrameCase {
+  const char* name;
+  std::function<TerminalCapabilities()> caps;
+  std::function<void(TextScreen&)> before;  // drawn first
+  std::function<void(TextScreen&)> after;   // drawn on top of it for the frame under test
+  std::string bytes;                        // what the frame under test must send
+};
+
+std::string Show(const std::string& bytes) {
+  std::string out;
+  for (const char c : bytes) out += c == '\x1b' ? std::string("\\e") : std::string(1, c);
+  return out;
+}
+
+void PrintTo(const FrameCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class FrameCases : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameCases, SendTheFewBytesThatShowTheNewFrame) {
+  const FrameCase& test = GetParam();
+  const TerminalCapabilities caps = test.caps();
+  TerminalPicture picture = Cleared(caps);
+  Emulator emulator(kScreenRows, kScreenColumns, caps.backColorErase);
+  emulator.ClearBlack();
+  if (caps.colors == TerminalColors::kNone) {
+    // Without colours the clear leaves the terminal's own background.
+    emulator = Emulator(kScreenRows, kScreenColumns, false);
+    emulator.Feed("\x1b[0m\x1b[K");
+    for (int row = 0; row < kScreenRows; ++row)
+      emulator.Feed("\x1b[" + std::to_string(row + 1) + "H\x1b[K");
+    emulator.Feed("\x1b[H");
+  }
+  TextScreen screen;
+  test.before(screen);
+  emulator.Feed(ComposeFrame(picture, screen, caps));
+  ExpectShows(emulator, picture, screen, caps, "the frame before");
+  test.after(screen);
+  const std::string bytes = ComposeFrame(picture, screen, caps);
+  EXPECT_EQ(Show(bytes), Show(test.bytes));
+  emulator.Feed(bytes);
+  ExpectShows(emulator, picture, screen, caps, "the frame");
+  EXPECT_EQ(ComposeFrame(picture, screen, caps), "") << "the same frame again sends nothing";
+}
+
+const auto kNothing = [](TextScreen&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameCases,
+    testing::Values(
+        FrameCase{"OneCell", Xterm256, kNothing, [](TextScreen& s) { Put(s, 5, 10, 14, "A"_cp); },
+                  "\x1b[5;10H\x1b[93mA"},
+        FrameCase{"ARunWhereTheCursorIs", Xterm256, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 7, "Hi!"_cp); }, "Hi!"},
+        FrameCase{"TheNextRowByAMoveDown", Xterm256,
+                  [](TextScreen& s) { Put(s, 1, 1, 7, "ab"_cp); },
+                  [](TextScreen& s) { Put(s, 2, 3, 7, "c"_cp); }, "\x1b[2dc"},
+        FrameCase{"AShortGapWrittenOver", Xterm256,
+                  [](TextScreen& s) { Put(s, 3, 1, 7, "xyz"_cp); },
+                  [](TextScreen& s) { Put(s, 3, 1, 7, "a"_cp), Put(s, 3, 3, 7, "c"_cp); }, "\rayc"},
+        FrameCase{"BlanksToTheLineEndErasedWithBce", Xterm256,
+                  [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+                  [](TextScreen& s) { Put(s, 3, 11, 2, std::string(70, ' ')); },
+                  "\x1b[3;11H\x1b[K"},
+        FrameCase{"BlanksToTheLineEndWrittenWithoutBce", Screen256,
+                  [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+                  [](TextScreen& s) { Put(s, 3, 11, 2, std::string(70, ' ')); },
+                  "\x1b[3;11H" + std::string(70, ' ')},
+        FrameCase{"OneSgrPerColourChange", Xterm256, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 1, "ab"_cp), Put(s, 1, 3, 4, "cd"_cp); },
+                  "\x1b[34mab\x1b[31mcd"},
+        FrameCase{"BlanksKeepTheColour", Xterm256, kNothing,
+                  [](TextScreen& s) {
+                    Put(s, 1, 1, 1, "a"_cp), Put(s, 1, 2, 4, " "_cp), Put(s, 1, 3, 1, "b"_cp);
+                  },
+                  "\x1b[34ma b"},
+        FrameCase{"NothingChangedSendsNothing", Xterm256,
+                  [](TextScreen& s) { Put(s, 9, 9, 12, "Gusk"_cp); },
+                  [](TextScreen& s) { Put(s, 9, 9, 12, "Gusk"_cp); }, ""},
+        FrameCase{"EightColoursBrightAsBold", Xterm, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 14, "A"_cp), Put(s, 1, 2, 6, "B"_cp); },
+                  "\x1b[1;33mA\x1b[22mB"},
+        FrameCase{"EightColoursDarkGreyAsDimGrey", Linux, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 8, "#"_cp); }, "\x1b[2m#"},
+        FrameCase{"SixteenColoursDarkGreyAsItself", Xterm256, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 8, "#"_cp); }, "\x1b[90m#"},
+        FrameCase{"NoColoursBrightAsBold", Plain, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 14, "A"_cp), Put(s, 1, 2, 6, "B"_cp); },
+                  "\x1b[1mA\x1b[m\x0f"
+                  "B"},
+        FrameCase{"NoColoursBlackIsNothing", Plain, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 0, "A"_cp); }, ""},
+        FrameCase{"TheLineDrawingSet", [] { return WithGlyphs(Xterm256(), GlyphSet::kAscii); },
+                  kNothing, [](TextScreen& s) { Put(s, 1, 1, 7, "╔═╗a"_cp); }, "\x1b(0lqk\x1b(Ba"},
+        FrameCase{"TheLineDrawingSetByShiftsWithBlanksPlain",
+                  [] { return WithGlyphs(Screen256(), GlyphSet::kAscii); },
+                  [](TextScreen& s) { Put(s, 1, 1, 7, "zzz"_cp); },
+                  [](TextScreen& s) { Put(s, 1, 1, 7, "║ ║"_cp); }, "\r\x0ex\x0f \x0ex"},
+        FrameCase{"UnicodeGlyphs", Xterm256, kNothing,
+                  [](TextScreen& s) { Put(s, 1, 1, 7, "☺▓"_cp); }, "☺▓"}),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+
+// Random frames, one after the other, on every kind of terminal and in a window
+// larger than the grid: after each, the emulator shows exactly that frame.
+TEST(FrameComposer, EveryFrameOfARandomRunShowsExactly) {
+  struct Kind {
+    const char* name;
+    TerminalCapabilities caps;
+    int windowRows, windowColumns;
+  };
+  const Kind kinds[] = {
+      {"xterm-256color", Xterm256(), 25, 80},
+      {"screen-256color", Screen256(), 25, 80},
+      {"linux", Linux(), 25, 80},
+      {"xterm", Xterm(), 25, 80},
+      {"xterm-256color, larger window", Xterm256(), 30, 100},
+      {"screen-256color, 80x24", Screen256(), 24, 80},
+      {"no colours", Plain(), 25, 80},
+      {"line drawing", WithGlyphs(Screen256(), GlyphSet::kAscii), 25, 80},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::mt19937 random(7);
+    TerminalPicture picture;
+    picture.windowRows = kind.windowRows;
+    picture.windowColumns = kind.windowColumns;
+    picture.top = std::max(0, (kind.windowRows - kScreenRows) / 2);
+    picture.left = std::max(0, (kind.windowColumns - kScreenColumns) / 2);
+    picture.shownRows = std::min(kScreenRows, kind.windowRows);
+    // Nothing known: the first frame paints every cell over what was there.
+    Emulator emulator(kind.windowRows, kind.windowColumns, kind.caps.backColorErase);
+    emulator.Feed(kind.caps.colors == TerminalColors::kNone ? "" : "\x1b[40m");
+    TextScreen screen;
+    for (int frame = 0; frame < 60; ++frame) {
+      const int writes = frame % 10 == 0 ? 200 : 1 + static_cast<int>(random() % 12);
+      for (int i = 0; i < writes; ++i) {
+        const int row = 1 + static_cast<int>(random() % 25);
+        const int column = 1 + static_cast<int>(random() % 80);
+        std::string text;
+        const int length = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < length; ++k) {
+          // Blanks, letters and the glyphs the game draws with.
+          const char pool[] = {' ', ' ', 'a', 'Z', '\x01', '\xb0', '\xb2', '\xba', '\xcd', '\xdb'};
+          text += pool[random() % sizeof pool];
+        }
+        Put(screen, row, column, static_cast<int>(random() % 16), text);
+      }
+      if (frame % 17 == 16) screen.Clear();
+      emulator.Feed(ComposeFrame(picture, screen, kind.caps));
+      ExpectShows(emulator, picture, screen, kind.caps, "frame " + std::to_string(frame));
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(FrameComposer, TheStrictBoundCountsTheCheapestMoveAndTheGlyphs) {
+  const TerminalCapabilities caps = Xterm256();
+  const TerminalPicture picture = Cleared(caps);
+  TextScreen screen;
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps), 0u);
+  Put(screen, 5, 10, 14, "A"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA").size());
+  Put(screen, 5, 11, 14, "☺"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA☺").size());
+}
+
+TEST(FrameComposer, CursorMovesTakeTheShortestForm) {
+  const TerminalCapabilities caps = Xterm256();
+  EXPECT_EQ(CursorMove(-1, -1, 4, 9, caps), "\x1b[5;10H");
+  EXPECT_EQ(CursorMove(4, 9, 4, 9, caps), "");
+  EXPECT_EQ(CursorMove(4, 9, 4, 10, caps), "\x1b[C");
+  EXPECT_EQ(CursorMove(4, 9, 4, 8, caps), "\b");
+  EXPECT_EQ(CursorMove(4, 9, 4, 0, caps), "\r");
+  EXPECT_EQ(CursorMove(4, 9, 5, 9, caps), "\x1b[6d");
+  EXPECT_EQ(CursorMove(4, 9, 3, 9, caps), "\x1b[A");
+  EXPECT_EQ(CursorMove(4, 9, 5, 0, caps), "\x1b[6d\r");
+  EXPECT_EQ(CursorMove(20, 70, 2, 3, caps), "\x1b[3;4H");
+}
+
+}  // namespace
