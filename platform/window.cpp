@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +30,32 @@ class SignalsBlocked {
 
  private:
   sigset_t before_{};
+};
+
+// The display libraries tell standard error about every display they cannot
+// reach ("XDG_RUNTIME_DIR is invalid") while SDL looks for one; the game says
+// in one line what it found, so their lines are dropped while it looks.
+class StderrDropped {
+ public:
+  StderrDropped() {
+    std::fflush(stderr);
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~StderrDropped() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  StderrDropped(const StderrDropped&) = delete;
+  StderrDropped& operator=(const StderrDropped&) = delete;
+
+ private:
+  int saved_ = -1;
 };
 
 bool EnvSet(const char* name) {
@@ -75,11 +102,25 @@ void Window::OpenVideo(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   {
     const SignalsBlocked blocked;
+    const StderrDropped dropped;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
     }
   }
   videoOpen_ = true;
+  // Where no display can be opened SDL falls back on its offscreen driver, a
+  // window nobody sees: unless that driver was asked for (the tests), there
+  // is no display.
+  const std::string driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (!EnvSet("SDL_VIDEODRIVER") &&
+      (driver == "offscreen" || driver == "dummy" || driver.empty())) {
+    const char* display = std::getenv("DISPLAY");
+    throw WindowError(
+        std::string("cannot open the display") +
+        (display != nullptr && *display != '\0' ? std::string(" ") + display : "") +
+        (std::getenv("WAYLAND_DISPLAY") != nullptr ? " (nor the Wayland display)" : ""));
+  }
 
   int scale = settings.scale;
   if (scale <= 0) {

@@ -61,6 +61,19 @@ set -e
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it wrote more than one line"
 grep -q "DISPLAY" "$work/err" || fail "without a display it did not say why: $(cat "$work/err")"
 
+# A display named that nobody serves: SDL must not fall back on a window
+# nobody sees. One line, status 2.
+unused=2000
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
+set +e
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$unused" timeout 20 "$game" --window --mute \
+  --data "$data" </dev/null >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "with a display nobody serves the game ended with $status, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "with a display nobody serves it wrote more than one line"
+grep -qF "cannot open the display :$unused" "$work/err" || fail "it did not name the display: $(cat "$work/err")"
+
 # A 1280x1024 screen: the window opens at scale 1, 720x540.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
