@@ -63,7 +63,7 @@ class Window final : public Display, public KeySource, public Clock {
   std::vector<std::uint32_t> ReadShownPixels(int& width, int& height);
   const GlyphAtlas& Atlas() const { return atlas_; }
   SDL_Window* SdlWindow() const { return window_; }
-  // Presentations that changed the picture, and those that changed nothing.
+  // How many presented frames changed the picture (a frame like the last one is not drawn again).
   long FramesShown() const { return framesShown_; }
 
  private:

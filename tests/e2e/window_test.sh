@@ -91,9 +91,10 @@ set -e
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "with the font missing it wrote more than one line"
 grep -qF "$work/Px_IBM_VGA9.ttf" "$work/err" || fail "the font's path is not named: $(cat "$work/err")"
 
+# Starts the game in its window, with more options if given.
 start_game() {
   # No terminal anywhere: standard input and output are files, as from a launcher.
-  "$game" --window --mute --data "$data" </dev/null >"$work/out" 2>"$work/err" &
+  "$game" --window --mute --data "$data" "$@" </dev/null >"$work/out" 2>"$work/err" &
   game_pid=$!
   wait_until "the window" 10 window_there
   window=$(xdotool search --name '^Brawlomatic$' | head -1)
@@ -176,6 +177,22 @@ set -e
 game_pid=""
 [ "$status" -eq 0 ] || fail "closing the window on the speed screen gave status $status, not 0"
 grep -qF "Don't take offense" "$work/out" && fail "the closing line was printed for a game closed early"
+
+# After Esc a key takes the closing line away and ends the game, status 0.
+start_game --speed 1
+wait_until "the selection screen" 60 cell_is 2 25 "000000 55FFFF"
+xdotool key Escape
+wait_until "the closing line" 10 cell_is 1 1 "000000 AAAAAA"
+xdotool key space
+set +e
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "a key did not take the closing line away"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status after the closing line, not 0"
+grep -qF "Don't take offense - It's only a game" "$work/out" || fail "no closing line on standard output"
 
 # SIGTERM ends a game in the window as in the terminal: by the signal, at once.
 start_game
