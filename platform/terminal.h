@@ -73,6 +73,10 @@ class Terminal final : public Display, public KeySource, public Clock {
   // Every frame's bytes go out in one write; these count them.
   long Writes() const { return writes_; }
   long BytesWritten() const { return bytesWritten_; }
+  // What the window holds and what the terminal can do: the benchmark holds
+  // each frame's bytes against the strict bound with them.
+  const TerminalPicture& Picture() const { return picture_; }
+  const TerminalCapabilities& Capabilities() const { return caps_; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;

@@ -108,8 +108,9 @@ TEST_F(TerminalOnPty, AWaitHoldsWhileTheWindowIsTooSmall) {
   EXPECT_TRUE(returned) << "the wait did not end once the window was large enough";
   if (!returned) raise(SIGTERM);
   wait.join();
-  if (heldUntilResize)
+  if (heldUntilResize) {
     EXPECT_NE(Output().find("Gusk"), std::string::npos) << "the frame is redrawn";
+  }
 }
 
 TEST_F(TerminalOnPty, AResumeHidesTheCursorAgain) {
