@@ -4,12 +4,23 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/replay_random.h"
 
 namespace {
 
 // Options without a short form take a key above every character.
 enum LongOnlyKey : int {
   kFirstLongOnly = 256,
+  kCheckKey = kFirstLongOnly,
+  kSimulateKey,
+  kCsvKey,
+  kListKey,
+  kSeedKey,
+  kSpeedKey,
+  kDemoKey,
 };
 
 // Every option the game takes. Adding one is a line here and a case in
@@ -25,7 +36,34 @@ constexpr OptionSpec kOptions[] = {
     {"version", 'V', no_argument, nullptr},
     {"mute", 'm', no_argument, nullptr},
     {"data", 'd', required_argument, "a file name"},
+    {"check", kCheckKey, optional_argument, nullptr},
+    {"simulate", kSimulateKey, optional_argument, nullptr},
+    {"csv", kCsvKey, no_argument, nullptr},
+    {"list", kListKey, no_argument, nullptr},
+    {"seed", kSeedKey, required_argument, "a whole number"},
+    {"speed", kSpeedKey, required_argument, "1, 2 or 3"},
+    {"demo", kDemoKey, no_argument, nullptr},
 };
+
+constexpr int kMostMatches = 1000000;
+
+// --simulate's N: a whole number of matches per pairing.
+std::optional<int> ParseMatches(const std::string& text) {
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int matches = std::stoi(text);
+  if (matches < 1 || matches > kMostMatches) return std::nullopt;
+  return matches;
+}
+const char kMatchesError[] = "--simulate takes a number of matches from 1 to 1000000";
+
+// The tool a line asks for; two of them at once make no sense.
+bool SetTool(CommandLine& line, CommandLine::Action tool) {
+  if (line.action != CommandLine::Action::kPlay && line.action != tool) return false;
+  line.action = tool;
+  return true;
+}
+const char kToolsError[] = "--check, --simulate and --list go one at a time";
 
 const OptionSpec* FindByKey(int key) {
   const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
@@ -97,6 +135,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> words = {"brawlomatic"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(words.size());
@@ -125,6 +164,39 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (*optarg == '\0') return BadUsage(MissingArgument('d'));
         line.dataPath = optarg;
         break;
+      case kCheckKey:
+        if (!SetTool(line, CommandLine::Action::kCheck)) return BadUsage(kToolsError);
+        if (optarg != nullptr) line.checkPath = optarg;
+        break;
+      case kSimulateKey:
+        if (!SetTool(line, CommandLine::Action::kSimulate)) return BadUsage(kToolsError);
+        if (optarg != nullptr) {
+          const std::optional<int> matches = ParseMatches(optarg);
+          if (!matches) return BadUsage(kMatchesError);
+          line.matches = *matches;
+        }
+        break;
+      case kListKey:
+        if (!SetTool(line, CommandLine::Action::kList)) return BadUsage(kToolsError);
+        break;
+      case kCsvKey:
+        line.csv = true;
+        break;
+      case kSeedKey:
+        line.seed = ParseSeed(optarg);
+        if (!line.seed)
+          return BadUsage("--seed takes a whole number from 0 to 18446744073709551615");
+        break;
+      case kSpeedKey:
+        if (std::string(optarg) != "1" && std::string(optarg) != "2" &&
+            std::string(optarg) != "3") {
+          return BadUsage("--speed takes 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")");
+        }
+        line.speed = optarg[0] - '0';
+        break;
+      case kDemoKey:
+        line.demo = true;
+        break;
       case ':':
         return BadUsage(MissingArgument(optopt));
       default: {
@@ -137,8 +209,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     }
   }
-  // The game takes no file names or other words of its own.
+  // The game takes no file names or other words of its own, but --check may be
+  // followed by the file to check and --simulate by the number of matches.
+  if (optind < argc && line.action == CommandLine::Action::kCheck && line.checkPath.empty()) {
+    line.checkPath = argv[optind++];
+  } else if (optind < argc && line.action == CommandLine::Action::kSimulate &&
+             std::string(argv[optind]).find_first_not_of("0123456789") == std::string::npos) {
+    const std::optional<int> matches = ParseMatches(argv[optind++]);
+    if (!matches) return BadUsage(kMatchesError);
+    line.matches = *matches;
+  }
   if (optind < argc) return BadUsage("unknown option '" + std::string(argv[optind]) + "'");
+  if (line.csv && line.action != CommandLine::Action::kSimulate)
+    return BadUsage("--csv goes with --simulate");
+  if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
+    return BadUsage("--demo and --speed are for the game, not for --check, --simulate or --list");
   return line;
 }
 
@@ -150,17 +235,34 @@ std::string UsageText() {
          "  -m, --mute       no sound; the game keeps the same pace\n"
          "  -h, --help       show this help and exit\n"
          "  -V, --version    show the version and exit\n"
+         "      --speed N    skip the speed screen: 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")\n"
+         "      --demo       watch: both sides \"Random\", match after match until Esc\n"
+         "      --seed S     the same keys replay the same session: chance comes from S,\n"
+         "                   not from the clock\n"
+         "\n"
+         "For people who edit the fighters (no terminal needed):\n"
+         "      --check [FILE]  list every problem of FILE (or of the file the game\n"
+         "                      would use) as FILE:LINE:ITEM: error|warning: ...;\n"
+         "                      exit 1 when there are errors\n"
+         "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
+         "                      roster; print win rates, exchanges, one-sided pairings\n"
+         "                      and the win matrix; with --seed S the same on every run\n"
+         "      --csv           with --simulate: print the win matrix as CSV instead\n"
+         "      --list          print the roster as a table\n"
          "\n"
          "Without --data the fighters come from the first gameplay.dat found in:\n"
          "  the current folder,\n"
          "  $XDG_DATA_HOME/brawlomatic (default ~/.local/share/brawlomatic),\n"
          "  each folder of $XDG_DATA_DIRS with /brawlomatic added\n"
          "  (default /usr/local/share:/usr/share),\n"
-         "  " BRAWL_INSTALLED_DATA_DIR ", where the game was installed.\n";
+         "  " BRAWL_INSTALLED_DATA_DIR
+         ", where the game was installed.\n"
+         "\n"
+         "The keys, the fighters' file and the exit statuses: man 6 brawlomatic\n";
 }
 
 std::string VersionText() {
   return "brawlomatic " BRAWL_VERSION
          "\n"
-         "Copyright (c) The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+         "Copyright (c) 2026 The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
 }

@@ -2,15 +2,25 @@
 // what the player asked for, the usage text and the version text.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct CommandLine {
-  enum class Action { kPlay, kHelp, kVersion, kBadUsage };
+  // kCheck, kSimulate and kList are the tools for people who edit gameplay.dat.
+  enum class Action { kPlay, kHelp, kVersion, kBadUsage, kCheck, kSimulate, kList };
   Action action = Action::kPlay;
   std::string dataPath;  // --data FILE; empty: look for gameplay.dat in the usual places
   bool mute = false;
   std::string error;  // what was wrong, for kBadUsage
+
+  std::string checkPath;              // --check FILE; empty: the file the game would use
+  int matches = 1000;                 // --simulate N: matches per pairing
+  bool csv = false;                   // --csv: the simulation's matrix as CSV
+  std::optional<std::uint64_t> seed;  // --seed S
+  int speed = 0;                      // --speed 1|2|3; 0: ask on the speed screen
+  bool demo = false;                  // --demo
 };
 
 // The arguments after the program name. --help and --version win over what

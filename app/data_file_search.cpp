@@ -1,13 +1,12 @@
 #include "app/data_file_search.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/fighter_file.h"
+#include "platform/data_files.h"
 
 namespace {
 
@@ -28,23 +27,12 @@ std::string InFolder(std::string folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-// 0 when `path` is a file the game can read, ENOENT when nothing is there,
-// otherwise the reason it cannot be read.
-int Probe(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    // A place that cannot be reached (a folder missing on the way) holds nothing.
-    return error == ENOTDIR ? ENOENT : error;
-  }
-  struct stat info {};
-  int error = 0;
-  if (fstat(fd, &info) != 0)
-    error = errno;
-  else if (S_ISDIR(info.st_mode))
-    error = EISDIR;
-  close(fd);
-  return error;
+// A place in a folder that is not there (or is a file) holds nothing; only
+// --data FILE is read whatever its folder, to say what is wrong with it.
+bool FolderIsThere(const std::string& place) {
+  const std::filesystem::path folder = std::filesystem::path(place).parent_path();
+  std::error_code error;
+  return folder.empty() || std::filesystem::is_directory(folder, error);
 }
 
 }  // namespace
@@ -87,18 +75,18 @@ std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment) 
   return places;
 }
 
-DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files) {
   DataFileChoice choice;
   choice.places = ListDataFilePlaces(environment);
   for (const std::string& place : choice.places) {
-    const int error = Probe(place);
-    if (error == ENOENT) continue;
-    if (error == 0) {
-      choice.path = place;
-    } else {
-      // The same words the game uses when a file it reads goes wrong later.
-      choice.error = "File not found: " + place + " (" + std::strerror(error) + ")";
-    }
+    if (environment.given.empty() && !FolderIsThere(place)) continue;
+    // Read as the game reads it, so that a file it would refuse (a folder, a
+    // FIFO, a device, one far too large) stops the game here, before the
+    // terminal is touched, in the same words the game would use.
+    const DataFileRead read = files.Read(place);
+    if (read.outcome == DataFileRead::Outcome::kMissing) continue;
+    choice.error = DataFileReadProblem(place, read);
+    if (choice.error.empty()) choice.path = place;
     return choice;
   }
   if (!environment.given.empty()) {
@@ -112,4 +100,9 @@ DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
   }
   choice.error += "\nUse --data FILE to read another file.";
   return choice;
+}
+
+DataFileChoice ChooseDataFile(const DataEnvironment& environment) {
+  DiskDataFiles files;
+  return ChooseDataFile(environment, files);
 }

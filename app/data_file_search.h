@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/ports.h"
+
 // What the choice depends on, read from the environment by ReadDataEnvironment.
 struct DataEnvironment {
   std::string given;         // --data FILE, or empty
@@ -30,6 +32,9 @@ DataEnvironment ReadDataEnvironment(const std::string& given);
 // that comes twice is looked at once.
 std::vector<std::string> ListDataFilePlaces(const DataEnvironment& environment);
 
-// The first place where something exists. It must be a file the game can
-// read; when it is not, or nothing exists anywhere, the choice says why.
+// The first place where something exists, read through `files` as the game
+// reads it. It must be a file the game can use; when it is not, or nothing
+// exists anywhere, the choice says why.
+DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource& files);
+// The same on the machine's file system.
 DataFileChoice ChooseDataFile(const DataEnvironment& environment);

@@ -13,14 +13,20 @@
 
 #include "app/command_line.h"
 #include "app/data_file_search.h"
+#include "app/modder_tools.h"
+#include "app/replay_random.h"
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "platform/audio_output.h"
+#include "platform/data_files.h"
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
+#ifdef BRAWL_ENDLESS_TIES
+#include "tests/e2e/endless_ties.h"
+#endif
 
 namespace {
 
@@ -38,10 +44,22 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute);
-    SeededRandom random;
-    Console con(terminal, terminal, terminal, audio, random);
-    RunGame(con, dataPath);
+    // With --seed every reseed takes the next value of the seed's sequence, so
+    // that the same keys replay the same session.
+    SeededRandom clockRandom;
+    ReplayRandom replayRandom(line.seed.value_or(0));
+    DiskDataFiles dataFiles;
+#ifdef BRAWL_ENDLESS_TIES
+    SameDraws sameDraws;
+    SlowHeeding slowHeeding(terminal);
+    Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
+#else
+    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
+    Console con(terminal, terminal, terminal, audio, random, dataFiles);
+#endif
+    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
+    if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   } catch (const SignalStop& stop) {
     outcome.signal = stop.signal;
   } catch (const DataFileStop& stop) {
@@ -82,13 +100,18 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kBadUsage:
       std::fprintf(stderr, "brawlomatic: %s\n%s", line.error.c_str(), UsageText().c_str());
       return 2;
+    case CommandLine::Action::kCheck:
+    case CommandLine::Action::kSimulate:
+    case CommandLine::Action::kList:
+      return RunModderTool(line);
     case CommandLine::Action::kPlay:
       break;
   }
 
   // The fighters' file is chosen once, before the terminal is touched, so that
   // a game that cannot start says so at once rather than after the title.
-  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
+  DiskDataFiles dataFiles;
+  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
   if (data.path.empty()) {
     std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
     return 1;

@@ -16,6 +16,7 @@
 #include "platform/null_backend.h"
 #include "platform/signal_notes.h"
 #include "platform/signal_wait.h"
+#include "platform/data_files.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ namespace {
 struct RealConsole {
   NullBackend backend;
   SeededRandom random;
-  Console con{backend, backend, backend, backend, random};
+  DiskDataFiles dataFiles;
+  Console con{backend, backend, backend, backend, random, dataFiles};
 };
 
 double Seconds(clockid_t clock) {

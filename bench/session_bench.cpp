@@ -32,6 +32,7 @@
 #include "console/random_source.h"
 #include "core/game.h"
 #include "platform/audio_output.h"
+#include "platform/data_files.h"
 #include "platform/signal_notes.h"
 #include "platform/steady_clock.h"
 #include "platform/terminal.h"
@@ -109,6 +110,7 @@ class Meter final : public Display, public KeySource, public Clock {
     }
   }
   double SecondsSinceMidnight() override { return terminal_.SecondsSinceMidnight(); }
+  void HeedSignals() override { terminal_.HeedSignals(); }
 
   static Nanos ProcessCpu() {
     timespec ts{};
@@ -210,11 +212,12 @@ void Start(Game& game, Pty& pty, const std::string& type, bool mute) {
       Terminal terminal(GlyphSet::kUnicode, TerminalOptions{pty.slave, pty.slave, type, false});
       BackgroundAudio audio(mute);
       SeededRandom random;
+      DiskDataFiles dataFiles;
       // The meter outlives the terminal, for the report; a benchmark may keep it.
       auto* meter = new Meter(terminal);
       game.meter = meter;
       game.started = true;
-      Console con(*meter, *meter, *meter, audio, random);
+      Console con(*meter, *meter, *meter, audio, random, dataFiles);
       try {
         RunGame(con, BRAWL_DATA_DIR "/gameplay.dat");
       } catch (const SignalStop&) {

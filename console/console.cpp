@@ -1,6 +1,8 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 void ClearScreen(Console& con) {
   con.screen.Clear();
@@ -71,6 +73,10 @@ void WaitSpan(Console& con, Nanos span) {
 }
 }  // namespace
 
+void HeedSignals(Console& con) {
+  con.clock.HeedSignals();
+}
+
 void ShowScreen(Console& con) {
   con.display.Present(con.screen);
 }
@@ -92,6 +98,22 @@ float NextRandom(Console& con) {
   return con.random.Next();
 }
 
+int NextRandomBelow(Console& con, int count) {
+  return static_cast<int>(std::floor(NextRandom(con) * static_cast<float>(count)));
+}
+
 void ReseedFromClock(Console& con) {
   con.random.Reseed(con.clock.SecondsSinceMidnight());
+}
+
+bool KeyTypedWithin(Console& con, Nanos span, const KeyCode& key) {
+  con.display.Present(con.screen);
+  con.lastDeadline = Nanos{-1};
+  const Nanos end = con.clock.Now() + span;
+  for (;;) {
+    const Nanos now = con.clock.Now();
+    const std::optional<KeyCode> typed = con.keys.TakeKey(std::max(Nanos{0}, end - now));
+    if (typed == key) return true;
+    if (!typed && con.clock.Now() >= end) return false;
+  }
 }

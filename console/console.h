@@ -13,8 +13,14 @@
 #include "console/tone_string.h"
 
 struct Console {
-  Console(Display& display, KeySource& keys, Clock& clock, AudioSink& audio, RandomSource& random)
-      : display(display), keys(keys), clock(clock), audio(audio), random(random) {}
+  Console(Display& display, KeySource& keys, Clock& clock, AudioSink& audio, RandomSource& random,
+          DataFileSource& dataFiles)
+      : display(display),
+        keys(keys),
+        clock(clock),
+        audio(audio),
+        random(random),
+        dataFiles(dataFiles) {}
 
   TextScreen screen;
   TonePlayer tones;
@@ -23,6 +29,7 @@ struct Console {
   Clock& clock;
   AudioSink& audio;
   RandomSource& random;
+  DataFileSource& dataFiles;
   // When the last wait ended; the next wait counts from there if the game only
   // drew in between, so drawing time does not stretch the animations.
   Nanos lastDeadline{-1};
@@ -61,7 +68,13 @@ void PlayTones(Console& con, std::string_view tones);
 
 // Random source.
 float NextRandom(Console& con);
+// A whole number from 0 to count - 1: INT(r x count) of the next draw, so that
+// every value has its share of the draws ("INT(r x 100)" is 0 to 99).
+int NextRandomBelow(Console& con, int count);
 void ReseedFromClock(Console& con);
+
+// Acts on signals that came, without showing the screen or waiting.
+void HeedSignals(Console& con);
 
 // Shows the screen without waiting: for the last frame, which no wait follows.
 void ShowScreen(Console& con);
@@ -69,3 +82,8 @@ void ShowScreen(Console& con);
 // Shows the screen, then waits `span` counted from the end of the last wait
 // when the game has only drawn since then.
 void PresentAndWait(Console& con, Nanos span);
+
+// Shows the screen, then waits `span` while taking the keys typed meanwhile and
+// those already waiting: true as soon as one of them is `key` (the wait ends
+// there), false once `span` has passed. The other keys are dropped.
+bool KeyTypedWithin(Console& con, Nanos span, const KeyCode& key);

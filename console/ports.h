@@ -12,7 +12,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "console/key_code.h"
 #include "console/text_screen.h"
@@ -62,6 +64,10 @@ class Clock {
   virtual void SleepUntil(Nanos deadline) = 0;
   // Seconds since midnight, at the resolution of the system clock.
   virtual double SecondsSinceMidnight() = 0;
+  // Acts on the signals that came (a stop ends the game, Ctrl+Z suspends)
+  // without waiting and without showing the game's screen: for a loop that can
+  // run a long time between waits, such as a match whose exchanges keep tying.
+  virtual void HeedSignals() = 0;
 };
 
 // One square-wave note: it sounds for `sounding`, then is silent for `silent`.
@@ -84,4 +90,33 @@ class RandomSource {
   virtual ~RandomSource() = default;
   virtual float Next() = 0;
   virtual void Reseed(double secondsSinceMidnight) = 0;
+};
+
+// The fighter data file, read whole on every load. A data file is a few
+// kilobytes; anything that is not a regular file, or is far larger, is no
+// fighter file, and reading it must neither block the game nor fill its memory.
+inline constexpr std::size_t kDataFileLimit = 1024 * 1024;
+
+struct DataFileRead {
+  enum class Outcome {
+    kRead,        // `bytes` holds the whole file
+    kMissing,     // nothing at that path
+    kNotRegular,  // a folder, a FIFO, a device
+    kTooLarge,    // more than kDataFileLimit bytes
+    kUnreadable,  // there, but it cannot be opened or read
+  };
+  Outcome outcome = Outcome::kRead;
+  std::string bytes;
+  // The system's reason for kUnreadable and for a folder ("Permission
+  // denied", "Is a directory"); empty otherwise.
+  std::string reason;
+};
+
+class DataFileSource {
+ public:
+  virtual ~DataFileSource() = default;
+  // Opens the file without blocking (a FIFO with no writer must not hold the
+  // game), takes only a regular file, reads at most kDataFileLimit bytes of it
+  // and closes it again. Never throws for what it finds at `path`.
+  virtual DataFileRead Read(const std::string& path) = 0;
 };

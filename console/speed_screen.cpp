@@ -1,5 +1,9 @@
 #include "console/speed_screen.h"
 
+#include <string_view>
+
+#include "console/blue_screen.h"
+
 DelaySettings SettingsForChoice(int choice) {
   switch (choice) {
     case 1:
@@ -19,27 +23,14 @@ int SpeedChoiceForKey(char key) {
 
 void ChooseSpeed(Console& con, DelaySettings& settings) {
   ClearScreen(con);
-  SetColor(con, 1);
-  SetCursor(con, 1, 1);
-  for (int row = 1; row <= 23; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-
-  SetColor(con, 11);
-  SetCursor(con, 10, 26);
-  PrintLine(con, "╔════════════════════════════╗"_cp);
-  SetCursor(con, 11, 26);
-  PrintLine(con, "║   Your computer speed is   ║"_cp);
-  SetCursor(con, 12, 26);
-  PrintLine(con, "║ 1) 286   2) 486   3) 32bis ║"_cp);
-  SetCursor(con, 13, 26);
-  PrintLine(con, "╚════════════════════════════╝"_cp);
-
-  SetColor(con, 1);
-  for (int row = 11; row <= 13; ++row) {
-    SetCursor(con, row, 56);
-    PrintLine(con, "░"_cp);
-  }
-  SetCursor(con, 14, 27);
-  PrintLine(con, RepeatCode("░"_cp, 30));
+  DrawBlueBackground(con);
+  constexpr std::string_view kBox[] = {
+      "╔════════════════════════════╗"_cp,
+      "║   Your computer speed is   ║"_cp,
+      "║ 1) 286   2) 486   3) 32bis ║"_cp,
+      "╚════════════════════════════╝"_cp,
+  };
+  DrawShadowedBox(con, 10, 26, kBox);
 
   const std::string key = ReadKeys(con, 1);
   settings = SettingsForChoice(SpeedChoiceForKey(key[0]));

@@ -4,8 +4,8 @@
 #include <cmath>
 
 float NoteFrequency(char letter, int octave) {
-  // Semitones above c for c d e f g a b.
-  static constexpr int kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+  // Semitones above c of each letter, in the order a b c d e f g.
+  static constexpr int kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};
   const int semitone = kSemitones[std::tolower(static_cast<unsigned char>(letter)) - 'a'];
   // a of octave 2 is 440 Hz; c is 9 semitones below it.
   const double fromA = (semitone - 9) + 12.0 * (octave - 2);

@@ -1,13 +1,8 @@
 #include "core/fighter_file.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
-#include "core/fighter_file_reader.h"
+#include <utility>
 
 namespace {
 // The nine items of a record in file order, as the messages name them.
@@ -16,135 +11,258 @@ constexpr std::array<const char*, 9> kItemNames = {"name",        "life",       
                                                    "third quote", "colour",      "attack"};
 enum ItemPosition { kName, kLife, kSpeed, kDamage, kQuote1, kQuote2, kQuote3, kColor, kAttack };
 
+// A bad item as a message shows it: a file can hold an item of megabytes, and
+// a message of one line must stay readable.
+std::string Shown(std::string_view cp437) {
+  if (cp437.size() <= kQuotedItemLength) return Cp437ToUtf8(cp437);
+  return Cp437ToUtf8(cp437.substr(0, kQuotedItemLength)) + "...";
+}
 std::string Quoted(std::string_view cp437) {
-  return "\"" + Cp437ToUtf8(cp437) + "\"";
+  return "\"" + Shown(cp437) + "\"";
 }
 
-// The whole file, opened and closed again here.
-std::string ReadDataFile(const std::string& path) {
-  const auto stop = [&](int error) {
-    std::string message = "File not found: " + path;
-    // A file that is there but cannot be read says why.
-    if (error != 0 && error != ENOENT) message += std::string(" (") + std::strerror(error) + ")";
-    return DataFileStop(message);
-  };
-  errno = 0;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!file) throw stop(errno);
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-    bytes.append(buffer, count);
-  if (std::ferror(file.get())) throw stop(errno);
-  return bytes;
-}
-
-// Reads records one after another, checking each item as it comes.
-class RecordReader {
+// Checks the items of one record as they come, keeping every problem.
+class RecordCheck {
  public:
-  RecordReader(std::string_view bytes, const std::string& path) : items_(bytes), path_(path) {}
+  RecordCheck(DataItemReader& items, const std::string& path, ReadRecord& read)
+      : items_(items), path_(path), read_(read) {}
 
-  // The next record into `record`; false when the file has no more records.
-  // The record named `wantedName` is the one being loaded.
-  bool Read(FighterRecord& record, const std::string& wantedName) {
-    const std::optional<DataItem> name = items_.Next();
-    if (!name) return false;
-    record.name = name->text;
-    recordName_ = record.name;
-    recordLine_ = name->line;
-    RefuseMissingGlyph(*name, kName);
-    const bool loading = record.name == wantedName;
+  // False when the file ended inside the record.
+  bool Read(const DataItem& name) {
+    FighterRecord& record = read_.record;
+    record.name = name.text;
+    read_.line = name.line;
+    CheckText(name, kName);
+    // "Random" never fights (a fighter is drawn for it), so its record may
+    // hold values no fighter could.
+    fights_ = record.name != "Random";
 
-    record.life = Number(kLife);
-    record.speed = Number(kSpeed);
-    DataItem damageItem;
-    record.damage = Number(kDamage, &damageItem);
-    // A match only ends when a hit brings a life to 0 or below, and nothing can
-    // stop a match once it runs: a fighter that does no damage would keep the
-    // game in one endless match, so it is refused before it can fight. "Random"
-    // never fights (a fighter is drawn for it), so its record may hold 0.
-    if (loading && record.name != "Random" && record.damage <= 0) {
-      throw Refused(
-          damageItem, kDamage,
-          Cp437ToUtf8(damageItem.text) + " must be greater than 0; a match would never end");
+    std::optional<DataItem> item;
+    if (!(item = Item(kLife))) return false;
+    record.life = Number(*item, kLife);
+    CheckLifeOrSpeed(*item, kLife, record.life);
+    if (!(item = Item(kSpeed))) return false;
+    record.speed = Number(*item, kSpeed);
+    CheckLifeOrSpeed(*item, kSpeed, record.speed);
+    if (!(item = Item(kDamage))) return false;
+    record.damage = Number(*item, kDamage);
+    CheckDamage(*item, record.damage);
+    for (int quote = 0; quote < 3; ++quote) {
+      const auto position = static_cast<ItemPosition>(kQuote1 + quote);
+      if (!(item = Item(position))) return false;
+      CheckText(*item, position);
+      record.quotes[quote] = item->text;
     }
-    record.quotes[0] = Item(kQuote1).text;
-    record.quotes[1] = Item(kQuote2).text;
-    record.quotes[2] = Item(kQuote3).text;
-    DataItem colorItem;
-    const float color = Number(kColor, &colorItem);
-    // The colour is a colour number; a fraction or a number beyond any colour
-    // is an editing slip, and saying so beats guessing which colour was meant.
-    if (color != std::floor(color)) {
-      throw Refused(colorItem, kColor, Cp437ToUtf8(colorItem.text) + " must be a whole number");
-    }
-    if (color < -2147483648.0f || color >= 2147483648.0f) {
-      throw Refused(colorItem, kColor, Cp437ToUtf8(colorItem.text) + " is too large for a colour");
-    }
-    record.color = static_cast<int>(color);
-    record.attack = Item(kAttack).text;
+    if (!(item = Item(kColor))) return false;
+    record.color = Color(*item);
+    if (!(item = Item(kAttack))) return false;
+    CheckText(*item, kAttack);
+    record.attack = item->text;
     return true;
   }
 
  private:
-  DataItem Item(ItemPosition position) {
+  std::optional<DataItem> Item(ItemPosition position) {
     std::optional<DataItem> item = items_.Next();
-    if (!item) {
-      throw DataFileStop("Input past end of file: " + path_ + " ends inside the record " +
-                         Quoted(recordName_) + " that begins on line " +
-                         std::to_string(recordLine_) + ": its " + kItemNames[position] + " (item " +
-                         std::to_string(position + 1) + " of 9) is missing");
+    if (item) {
+      lastLine_ = item->line;
+      lastPlace_ = item->place;
+      return item;
     }
-    RefuseMissingGlyph(*item, position);
-    return *item;
+    const std::string where = " ends inside the record " + Quoted(read_.record.name) +
+                              " that begins on line " + std::to_string(read_.line) + ": its " +
+                              kItemNames[position] + " (item " + std::to_string(position + 1) +
+                              " of 9) is missing";
+    DataProblem problem;
+    problem.file = path_;
+    problem.line = lastLine_;
+    problem.item = lastPlace_ + 1;
+    problem.reason = "the file" + where;
+    problem.message = "Input past end of file: " + path_ + where;
+    read_.problems.push_back(std::move(problem));
+    return std::nullopt;
   }
 
-  // A character the game has no glyph for would show as something else; the
-  // editor that wrote it is told which one and where.
-  void RefuseMissingGlyph(const DataItem& item, ItemPosition position) const {
-    if (item.missingGlyph.empty()) return;
-    throw Refused(item, position,
-                  "\"" + item.missingGlyph +
-                      "\" is not a code page 437 character, so the game cannot show it");
+  void Refuse(const DataItem& item, ItemPosition position, const std::string& why,
+              bool whenLoaded = false) {
+    const std::string what = std::string(kItemNames[position]) + " of " + Quoted(read_.record.name);
+    DataProblem problem;
+    problem.file = path_;
+    problem.line = item.line;
+    problem.item = item.place;
+    problem.reason = what + ": " + why;
+    problem.message = path_ + " line " + std::to_string(item.line) + ", item " +
+                      std::to_string(item.place) + " (" + what + "): " + why;
+    problem.whenLoaded = whenLoaded;
+    read_.problems.push_back(std::move(problem));
+    itemRefused_ = true;
   }
 
-  // A number item. A text where a number belongs would shift every item after
-  // it and give the fighter nonsense values, so it is refused, as is a number
-  // too large for the game to count with.
-  float Number(ItemPosition position, DataItem* itemOut = nullptr) {
-    DataItem item = Item(position);
+  // What every item must be, text or number: each found wrong ends the checks
+  // of its item, so an item gets one problem.
+  void CheckText(const DataItem& item, ItemPosition position) {
+    itemRefused_ = false;
+    // Without its closing quote a text runs to the end of its line and takes
+    // the items after it along: the record's later items would be someone
+    // else's, so the item where the quote opens is named.
+    if (item.unclosed) {
+      Refuse(item, position, "the quote that opens here is not closed on its line");
+      return;
+    }
+    // A character the game has no glyph for would show as something else; the
+    // editor that wrote it is told which one and where.
+    if (!item.missingGlyph.empty()) {
+      Refuse(item, position,
+             "\"" + item.missingGlyph +
+                 "\" is not a code page 437 character, so the game cannot show it");
+    }
+  }
+
+  // A text where a number belongs would shift every item after it and give
+  // the fighter nonsense values, so it is refused, as is a number too large
+  // for the game to count with. A refused number reads as 0.
+  float Number(const DataItem& item, ItemPosition position) {
+    CheckText(item, position);
+    if (itemRefused_) return 0;
     const std::optional<float> value = item.quoted ? std::nullopt : ParseDataNumber(item.text);
-    if (!value) throw Refused(item, position, Quoted(item.text) + " is not a number");
-    if (std::isinf(*value)) throw Refused(item, position, Cp437ToUtf8(item.text) + " is too large");
-    if (itemOut) *itemOut = std::move(item);
+    if (!value) {
+      Refuse(item, position, Quoted(item.text) + " is not a number");
+      return 0;
+    }
+    if (std::isinf(*value)) {
+      Refuse(item, position, Shown(item.text) + " is too large");
+      return 0;
+    }
     return *value;
   }
 
-  DataFileStop Refused(const DataItem& item, ItemPosition position, const std::string& why) const {
-    return DataFileStop(path_ + " line " + std::to_string(item.line) + ", item " +
-                        std::to_string(item.place) + " (" + kItemNames[position] + " of " +
-                        Quoted(recordName_) + "): " + why);
+  // Deliberately refused, though the game could load them: two fighters whose
+  // rolls lose their chance part in the rounding tie on every exchange, and
+  // nothing could end their match.
+  void CheckLifeOrSpeed(const DataItem& item, ItemPosition position, float value) {
+    if (itemRefused_ || !fights_ || std::fabs(value) <= kLifeAndSpeedLimit) return;
+    Refuse(item, position,
+           Shown(item.text) + (value > 0 ? " is more than 100000" : " is less than -100000") +
+               "; past that, the game's single-precision numbers lose the chance in the "
+               "exchange roll, and two such fighters could tie for ever",
+           true);
   }
 
-  DataItemReader items_;
+  // A match only ends when a hit brings a life to 0 or below, and nothing can
+  // stop a match once it runs: a fighter that does no damage, or damage too
+  // small to change a life in single precision, would keep the game in one
+  // endless match, so it is refused before it can fight.
+  void CheckDamage(const DataItem& item, float damage) {
+    if (itemRefused_ || !fights_) return;
+    if (damage <= 0) {
+      Refuse(item, kDamage, Shown(item.text) + " must be greater than 0; a match would never end",
+             true);
+    } else if (damage < kLeastDamage) {
+      Refuse(item, kDamage,
+             Shown(item.text) +
+                 " is less than 0.01; in the game's single-precision numbers a smaller damage can "
+                 "leave a life of 100000 unchanged, and the match would never end",
+             true);
+    } else if (damage > kDamageLimit) {
+      Refuse(item, kDamage,
+             Shown(item.text) +
+                 " is more than 100000, the most life a fighter can have: it would win no "
+                 "faster and would not fit the selection screen",
+             true);
+    }
+  }
+
+  // The colour is a colour number; a fraction or a number beyond any colour
+  // is an editing slip, and saying so beats guessing which colour was meant.
+  int Color(const DataItem& item) {
+    const float color = Number(item, kColor);
+    if (itemRefused_) return 0;
+    if (color != std::floor(color)) {
+      Refuse(item, kColor, Shown(item.text) + " must be a whole number");
+      return 0;
+    }
+    if (color < -2147483648.0f || color >= 2147483648.0f) {
+      Refuse(item, kColor, Shown(item.text) + " is too large for a colour");
+      return 0;
+    }
+    return static_cast<int>(color);
+  }
+
+  DataItemReader& items_;
   const std::string& path_;
-  std::string recordName_;
-  int recordLine_ = 0;
+  ReadRecord& read_;
+  bool fights_ = true;
+  bool itemRefused_ = false;
+  int lastLine_ = 1;
+  int lastPlace_ = 0;
 };
 }  // namespace
 
-void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
-  RecordReader records(ReadDataFile(dataPath), dataPath);
-  FighterRecord record;
-  do {
-    if (!records.Read(record, fighter.name)) {
-      throw DataFileStop("Input past end of file: no record named " + Quoted(fighter.name) +
-                         " in " + dataPath);
-    }
-  } while (record.name != fighter.name);
+FighterFileReader::FighterFileReader(std::string_view bytes, std::string path)
+    : items_(bytes), path_(std::move(path)) {}
 
+std::optional<ReadRecord> FighterFileReader::Next() {
+  if (ended_) return std::nullopt;
+  const std::optional<DataItem> name = items_.Next();
+  if (!name) {
+    ended_ = true;
+    return std::nullopt;
+  }
+  ReadRecord read;
+  RecordCheck check(items_, path_, read);
+  if (!check.Read(*name)) ended_ = true;
+  return read;
+}
+
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read) {
+  std::string stop = "File not found: " + path;
+  switch (read.outcome) {
+    case DataFileRead::Outcome::kRead:
+      return {};
+    case DataFileRead::Outcome::kMissing:
+      return stop;
+    case DataFileRead::Outcome::kNotRegular:
+      return stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) + ")";
+    case DataFileRead::Outcome::kTooLarge:
+      return stop + " (larger than 1 MiB; a fighter file is a few kilobytes)";
+    case DataFileRead::Outcome::kUnreadable:
+      break;
+  }
+  // A file that is there but cannot be read says why.
+  return stop + " (" + read.reason + ")";
+}
+
+std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
+  DataFileRead read = files.Read(path);
+  const std::string problem = DataFileReadProblem(path, read);
+  if (!problem.empty()) throw DataFileStop(problem);
+  return std::move(read.bytes);
+}
+
+std::string ReadFighterFile(Console& con, const std::string& path) {
+  return ReadFighterFile(con.dataFiles, path);
+}
+
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name) {
+  FighterFileReader records(bytes, dataPath);
+  std::optional<ReadRecord> read;
+  for (;;) {
+    read = records.Next();
+    if (!read) {
+      throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+                         dataPath);
+    }
+    const bool loading = read->record.name == name;
+    for (const DataProblem& problem : read->problems) {
+      if (loading || !problem.whenLoaded) throw DataFileStop(problem.message);
+    }
+    if (loading) return read->record;
+  }
+}
+
+void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
+  const FighterRecord record = FindRecord(ReadFighterFile(con, dataPath), dataPath, fighter.name);
   fighter.life = record.life;
   fighter.speed = record.speed;
   fighter.damage = record.damage;

@@ -1,10 +1,15 @@
-// The fighter data file (gameplay.dat): read from its start on every load.
+// The fighter data file (gameplay.dat): read from its start on every load,
+// record by record, with every value checked before a fighter gets it.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
+#include "core/fighter_file_reader.h"
 #include "stage/fighter.h"
 
 // A stop of the data file: the game cannot go on. The message is shown once the
@@ -14,7 +19,73 @@ class DataFileStop : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The game counts in single precision. Past these magnitudes the exchange
+// roll's chance part (up to 200) is lost in the rounding and two such fighters
+// tie for ever, and below this damage a hit on a life of 100000 changes
+// nothing: each would make a match endless. A damage above the largest life
+// ends every fight in one hit all the same, and larger numbers would not fit
+// the selection screen's boxes.
+inline constexpr float kLifeAndSpeedLimit = 100000;
+inline constexpr float kLeastDamage = 0.01f;
+inline constexpr float kDamageLimit = 100000;
+// How much of a bad item a message quotes.
+inline constexpr std::size_t kQuotedItemLength = 60;
+
+// One thing wrong in a data file, and where it stands.
+struct DataProblem {
+  std::string file;
+  int line = 0;  // counted from 1
+  int item = 0;  // the item's place on its line, counted from 1
+  // What is wrong, naming the item and its record, for a list of problems in
+  // the form compilers use ("file:line:item: error: reason").
+  std::string reason;
+  // The game's stop message for it, naming the file.
+  std::string message;
+  // Only the record being loaded is refused for it: a value that would keep a
+  // match from ending, which a record that never fights ("Random") may hold.
+  bool whenLoaded = false;
+};
+
+// One record as the file holds it, with all its problems in file order.
+struct ReadRecord {
+  FighterRecord record;
+  int line = 0;  // where its name stands
+  std::vector<DataProblem> problems;
+};
+
+// The records of a data file's bytes, one after another.
+class FighterFileReader {
+ public:
+  FighterFileReader(std::string_view bytes, std::string path);
+
+  // The next record; nothing when no record is left. A record cut short by the
+  // end of the file is the last one, with that as its last problem.
+  std::optional<ReadRecord> Next();
+
+ private:
+  DataItemReader items_;
+  std::string path_;
+  bool ended_ = false;
+};
+
+// The stop for a data file that could not be read as a fighter file ("File not
+// found: <path>", with the reason when something is there), or the empty text
+// when it was read. The game and its start-up check say it in the same words.
+std::string DataFileReadProblem(const std::string& path, const DataFileRead& read);
+
+// The whole data file, through the Console's data files. Throws DataFileStop
+// when it is missing, not a regular file, too large or unreadable.
+std::string ReadFighterFile(Console& con, const std::string& path);
+// The same through any data file source, for the tools that run without a Console.
+std::string ReadFighterFile(DataFileSource& files, const std::string& path);
+
 // Fills the fighter's life, speed, damage, quote, colour and attack from the
 // first record named exactly like it, and draws one of its three quotes.
-// Throws DataFileStop for a missing file, a missing name or refused data.
+// Throws DataFileStop for a missing file, a missing name or refused data: the
+// first problem of a record read on the way, or of the record being loaded.
 void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter);
+
+// The first record named exactly `name` in a data file's bytes, refused as
+// LoadFighter refuses it. Throws DataFileStop as LoadFighter does.
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name);

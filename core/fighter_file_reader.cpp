@@ -126,9 +126,18 @@ std::optional<DataItem> DataItemReader::Next() {
     // text at the end of its line rather than swallowing the records below.
     while (pos_ < bytes_.size() && bytes_[pos_] != '"' && !AtLineEnd()) ++pos_;
     item.text = Decoded(std::string_view(bytes_).substr(start, pos_ - start), item);
-    if (pos_ < bytes_.size() && bytes_[pos_] == '"') ++pos_;
-    // Anything between the closing quote and the separator is no part of the item.
-    while (!atSeparator()) ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
+      ++pos_;
+    } else {
+      item.unclosed = true;
+    }
+    // Anything between the closing quote and the separator is no part of the
+    // item. A quote among it shows that the quote taken as this item's close
+    // opened the next item: this item's own closing quote is missing.
+    while (!atSeparator()) {
+      if (bytes_[pos_] == '"') item.unclosed = true;
+      ++pos_;
+    }
   } else {
     const std::size_t start = pos_;
     while (!atSeparator()) ++pos_;

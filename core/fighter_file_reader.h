@@ -11,6 +11,10 @@ struct DataItem {
   // the item as written, without the blanks around it.
   std::string text;
   bool quoted = false;
+  // A quoted text whose closing quote is missing: the text ended at the end of
+  // its line, or at a quote that opened the next item (text with a quote in
+  // it follows that one before the separator).
+  bool unclosed = false;
   // In a UTF-8 file, the first character of the item that code page 437 has no
   // glyph for, as written (it stands as "?" in the text); empty otherwise.
   std::string missingGlyph;
@@ -29,6 +33,9 @@ class DataItemReader {
 
   // The next item, or nothing when only blanks and line ends are left.
   std::optional<DataItem> Next();
+
+  // Whether the file is read as UTF-8 (and its items decoded to code page 437).
+  bool ReadsUtf8() const { return utf8_; }
 
  private:
   bool AtLineEnd() const;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "console/speed_screen.h"
+#include "core/demo.h"
+#include "core/exchange.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
 #include "match/hit_animations.h"
@@ -36,10 +38,22 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
                  right.name, delays.sceneStep, delays.arenaStep, left.color, right.color);
   ReseedFromClock(con);
 
+  // The data file's limits keep every match able to end; should a match still
+  // go this many exchanges in a row without a life changing, it is stuck, and
+  // the game stops rather than roll for ever.
+  long stuckExchanges = 0;
   while (left.life > 0 && right.life > 0) {
-    const float leftRoll = NextRandom(con) * 200 + left.speed + left.life / 2;
-    const float rightRoll = NextRandom(con) * 200 + right.speed + right.life / 2;
-    if (leftRoll > rightRoll) {
+    // A run of tied exchanges neither draws nor waits: signals are heard here.
+    HeedSignals(con);
+    if (++stuckExchanges > kStuckExchanges) {
+      throw MatchStuck("the match of " + Cp437ToUtf8(left.name) + " against " +
+                       Cp437ToUtf8(right.name) + " went " + std::to_string(kStuckExchanges) +
+                       " exchanges without a life changing, and was stopped");
+    }
+    const float leftLifeBefore = left.life;
+    const float rightLifeBefore = right.life;
+    const ExchangeHit hit = RollExchange(con.random, left, right);
+    if (hit == ExchangeHit::kLeft) {
       AnimateLeftHit(con, delays.hitStep, left.color, right.color, left.attack);
       right.life = right.life - left.damage;
       DrawLifeBars(con, left.life, right.life, left.color, right.color);
@@ -47,7 +61,7 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
       Delay(con, delays.exchangePause);
       DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
     }
-    if (rightRoll > leftRoll) {
+    if (hit == ExchangeHit::kRight) {
       AnimateRightHit(con, delays.hitStep, left.color, right.color, right.attack);
       left.life = left.life - right.damage;
       DrawLifeBars(con, left.life, right.life, left.color, right.color);
@@ -55,6 +69,7 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
       Delay(con, delays.exchangePause);
       DrawScores(con, state.leftScore, state.rightScore, left.color, right.color);
     }
+    if (left.life != leftLifeBefore || right.life != rightLifeBefore) stuckExchanges = 0;
   }
 
   if (left.life <= 0) {
@@ -105,9 +120,13 @@ void ChooseDebugFighter(Console& con, const std::string& dataPath, SelectionStat
 }
 }  // namespace
 
-void RunGame(Console& con, const std::string& dataPath) {
+void RunGame(Console& con, const std::string& dataPath, const GameOptions& options) {
   SelectionState state;
-  ChooseSpeed(con, state.delays);
+  if (options.speed != 0) {
+    state.delays = SettingsForChoice(options.speed);
+  } else {
+    ChooseSpeed(con, state.delays);
+  }
   PlayTitleSequence(con, state.delays.sceneStep);
   state.leftIndex = 1;
   state.rightIndex = 1;
@@ -117,7 +136,9 @@ void RunGame(Console& con, const std::string& dataPath) {
   LoadFighter(con, dataPath, state.right);
   DrawSelectionScreen(con, state.left, state.right, state.leftWins, state.rightWins);
 
-  for (;;) {
+  if (options.demo) PlayDemo(con, dataPath, state);
+  // The players choose, unless the game played on its own.
+  while (!options.demo) {
     const KeyCode key = PollKey(con);
     if (key == kKeyEsc) {
       break;

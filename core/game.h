@@ -1,14 +1,28 @@
 // The main program: start-up, the selection loop and the match that plays itself.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "console/console.h"
+#include "core/exchange.h"
 #include "core/selection_state.h"
+
+// What the command line may change of a session.
+struct GameOptions {
+  int speed = 0;      // 1, 2 or 3: that setting, and no speed screen; 0: ask
+  bool demo = false;  // one match after another on its own, until Esc
+};
 
 // Start-up (speed screen, title, both sides "Random", selection screen), then the
 // selection loop until Esc, then the closing line.
-void RunGame(Console& con, const std::string& dataPath);
+void RunGame(Console& con, const std::string& dataPath, const GameOptions& options = {});
+
+// A match that can no longer end: the game stops with status 1.
+class MatchStuck : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // One match from Enter to the return to the selection screen.
 void RunMatch(Console& con, const std::string& dataPath, SelectionState& state);

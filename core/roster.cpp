@@ -1,7 +1,6 @@
 #include "core/roster.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 const std::array<std::string, kRosterSize> kRoster = {
@@ -57,7 +56,7 @@ void RosterName(float& index, std::string& name) {
 
 void ResolveRandom(Console& con, std::string& name) {
   ReseedFromClock(con);
-  const float x = std::floor(NextRandom(con) * 100);
+  const int x = NextRandomBelow(con, 100);
   int chosen = kRandomRanges.front().rosterIndex;
   for (const Range& range : kRandomRanges) {
     if (x >= range.lower) chosen = range.rosterIndex;

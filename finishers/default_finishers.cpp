@@ -5,25 +5,13 @@
 
 #include <string_view>
 
-#include "console/delay.h"
-#include "stage/beat_writes.h"
+#include "stage/beats.h"
+
+Pace FinisherPace(float koPause, float koStep) {
+  return {koStep / 1.2f, koPause};
+}
 
 namespace {
-
-// The longest beat makes five writes; the unused places stay empty (row 0).
-struct Beat {
-  Write writes[5];
-};
-
-// A beat: its writes in order, then the finisher's step.
-void PlayBeat(Console& con, const Beat& beat, float koStep) {
-  for (const Write& write : beat.writes) {
-    if (write.row == 0) continue;
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
-  }
-  Delay(con, koStep / 1.2f);
-}
 
 // Beats 1-9 of the right winner: it holds its glyph out, takes it back, throws
 // it up from column 49 and steps to the left while the glyph falls to the floor.
@@ -60,26 +48,28 @@ constexpr Beat kLeftThrowBeats[] = {
 
 void DefaultFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                           float koStep) {
-  (void)leftColor, (void)koPause;
+  (void)leftColor;
   SetColor(con, rightColor);
-  for (const Beat& beat : kRightThrowBeats) PlayBeat(con, beat, koStep);
+  const Pace pace = FinisherPace(koPause, koStep);
+  PlayBeats(con, kRightThrowBeats, pace);
   // Beats 10-19: the walk on to the loser, one column a beat, head from column 42 to 33.
   for (int k = 10; k <= 19; ++k) {
     const std::string_view legs = k % 2 == 0 ? "/ \\ "_cp : "| | "_cp;
-    PlayBeat(con, {{{12, 52 - k, "☺ "_cp}, {13, 51 - k, "-|- "_cp}, {14, 51 - k, legs}}}, koStep);
+    PlayBeat(con, {{12, 52 - k, "☺ "_cp}, {13, 51 - k, "-|- "_cp}, {14, 51 - k, legs}}, pace.step);
   }
   // Beat 20: standing still beside the loser.
-  PlayBeat(con, {{{12, 33, "☺"_cp}, {13, 32, "-|-"_cp}, {14, 32, "/ \\"_cp}}}, koStep);
+  PlayBeat(con, {{12, 33, "☺"_cp}, {13, 32, "-|-"_cp}, {14, 32, "/ \\"_cp}}, pace.step);
 }
 
 void DefaultFinisherLeft(Console& con, int leftColor, int rightColor, float koPause, float koStep) {
-  (void)rightColor, (void)koPause;
+  (void)rightColor;
   SetColor(con, leftColor);
-  for (const Beat& beat : kLeftThrowBeats) PlayBeat(con, beat, koStep);
+  const Pace pace = FinisherPace(koPause, koStep);
+  PlayBeats(con, kLeftThrowBeats, pace);
   // Beats 9-19: the walk on to the loser, one column a beat, head from column 37 to 47;
   // the last step is the end pose.
   for (int k = 9; k <= 19; ++k) {
     const std::string_view legs = k % 2 == 1 ? " / \\"_cp : " | |"_cp;
-    PlayBeat(con, {{{12, 27 + k, " ☺"_cp}, {13, 26 + k, " -|-"_cp}, {14, 26 + k, legs}}}, koStep);
+    PlayBeat(con, {{12, 27 + k, " ☺"_cp}, {13, 26 + k, " -|-"_cp}, {14, 26 + k, legs}}, pace.step);
   }
 }

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "stage/beats.h"
+
 namespace {
 
 constexpr int kLeftColumn = 1;
@@ -27,8 +29,7 @@ constexpr bool AllRowsFullWidth(const BackdropRow (&rows)[N]) {
 void DrawBackdrop(Console& con, int column, std::span<const BackdropRow> rows) {
   for (const BackdropRow& r : rows) {
     SetColor(con, r.color);
-    SetCursor(con, r.row, column);
-    PrintText(con, r.text);
+    PrintAt(con, r.row, column, r.text);
   }
 }
 

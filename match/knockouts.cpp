@@ -2,48 +2,22 @@
 // victory pose); each side has its own three generic endings.
 #include "match/knockouts.h"
 
-#include <cmath>
+#include <array>
 #include <span>
 #include <string_view>
 
 #include "console/delay.h"
 #include "finishers/finisher_dispatch.h"
-#include "stage/beat_writes.h"
+#include "stage/beats.h"
 
 namespace {
 
-enum class Wait { kStep, kPause };
-// The longest beat makes six writes; the unused places stay empty (row 0).
-struct Beat {
-  Write writes[6];
-  Wait wait;
-};
-
-void PrintAt(Console& con, int row, int column, std::string_view text) {
-  SetCursor(con, row, column);
-  PrintText(con, text);
-}
-
-void PlayBeat(Console& con, const Beat& beat, float koPause, float koStep) {
-  for (const Write& write : beat.writes) {
-    if (write.row != 0) PrintAt(con, write.row, write.column, write.text);
-  }
-  Delay(con, beat.wait == Wait::kStep ? koStep : koPause);
-}
-
-void PlayBeats(Console& con, std::span<const Beat> beats, float koPause, float koStep) {
-  for (const Beat& beat : beats) PlayBeat(con, beat, koPause, koStep);
-}
-
-int DrawPercent(Console& con) {
-  return static_cast<int>(std::floor(NextRandom(con) * 100));
-}
-
-// Draws above this hand the match to the generic knockout; 51 of the 100 go to the finisher.
-constexpr int kFinisherDraws = 50;
-// The sequence draw: below 30 the fall, 30 to 59 the lost head, 60 and above the collapse.
-constexpr int kFirstHeadDraw = 30;
-constexpr int kFirstCollapseDraw = 60;
+// The rolls 0 to 50 (51 of the 100) hand the match to the winner's finisher,
+// the others to the loser's last words and a generic knockout.
+constexpr int kHighestFinisherRoll = 50;
+// The ending roll: below 30 the fall, 30 to 59 the lost head, 60 and above the collapse.
+constexpr int kFirstHeadRoll = 30;
+constexpr int kFirstCollapseRoll = 60;
 
 // clang-format off
 
@@ -113,23 +87,102 @@ constexpr Beat kRightSpreadBeats[] = {
 
 // clang-format on
 
-void PlayLeftHeadRise(Console& con, float koPause, float koStep) {
-  PlayBeat(con, kLeftHeadOffBeat, koPause, koStep);
+void PlayLeftHeadRise(Console& con, Pace pace) {
+  PlayBeat(con, kLeftHeadOffBeat, pace);
   // Beats 2-7: the head rises from row 10 to row 5, one row a beat.
   for (int row = 10; row >= 5; --row) {
-    PlayBeat(con, {{{row, 30, "☺"_cp}, {row + 1, 30, " "_cp}}, Wait::kStep}, koPause, koStep);
+    PlayBeat(con, {{{row, 30, "☺"_cp}, {row + 1, 30, " "_cp}}, Wait::kStep}, pace);
   }
-  PlayBeats(con, kLeftStarBeats, koPause, koStep);
+  PlayBeats(con, kLeftStarBeats, pace);
 }
 
-void DrawRightVictoryPose(Console& con) {
-  PrintAt(con, 12, 49, "\\☺/"_cp);
-  PrintAt(con, 13, 48, "  | "_cp);
+void PlayRightHeadDrop(Console& con, Pace pace) {
+  PlayBeats(con, kRightHeadDropBeats, pace);
 }
 
-void DrawLeftVictoryPose(Console& con) {
-  PrintAt(con, 12, 29, "\\☺/"_cp);
-  PrintAt(con, 13, 29, " |  "_cp);
+// Where one side's knockout draws and what it plays: the loser's side.
+struct KnockoutSide {
+  Write lifeLabel;  // in the loser's colour
+  Write deadLabel;  // in green
+  int (*quoteColumn)(int length);
+  int mouthColumn;                   // the "|" under the last words
+  std::array<Write, 2> victoryPose;  // the winner's, in the winner's colour
+  int wipeWidth;                     // the blanks on row 10 from column 22
+  std::span<const Beat> fall;
+  void (*loseHead)(Console& con, Pace pace);
+  std::span<const Beat> collapse;
+};
+
+// The left loser's last words start above its head, in column 29.
+int LeftQuoteColumn(int) {
+  return 29;
+}
+
+// The right loser's last words end in column 58, above the loser. Words too
+// long for that start at the left edge instead and run off past column 80.
+int RightQuoteColumn(int length) {
+  return length > 58 ? 1 : 59 - length;
+}
+
+constexpr KnockoutSide kLeftLoser = {
+    {23, 1, "LIFE"_cp},
+    {23, 5, " DEAD"_cp},
+    LeftQuoteColumn,
+    30,
+    {{{12, 49, "\\☺/"_cp}, {13, 48, "  | "_cp}}},
+    39,
+    kLeftToppleBeats,
+    PlayLeftHeadRise,
+    kLeftSinkBeats,
+};
+
+constexpr KnockoutSide kRightLoser = {
+    {23, 40, "LIFE"_cp},
+    {23, 45, "DEAD"_cp},
+    RightQuoteColumn,
+    50,
+    {{{12, 29, "\\☺/"_cp}, {13, 29, " |  "_cp}}},
+    38,
+    kRightToppleBeats,
+    PlayRightHeadDrop,
+    kRightSpreadBeats,
+};
+
+void KnockOut(Console& con, const KnockoutSide& side, Pace pace, const std::string& quote,
+              int loserColor, int winnerColor, const std::string& winnerName, float leftLife,
+              float rightLife, int leftColor, int rightColor) {
+  SetColor(con, loserColor);
+  PrintAt(con, {side.lifeLabel});
+  SetColor(con, 2);
+  PrintAt(con, {side.deadLabel});
+
+  ReseedFromClock(con);
+  if (NextRandomBelow(con, 100) <= kHighestFinisherRoll) {
+    PlayFinisher(con, winnerName, leftLife, rightLife, leftColor, rightColor, pace.pause,
+                 pace.step);
+    return;
+  }
+
+  ReseedFromClock(con);
+  SetColor(con, loserColor);
+  PrintAt(con, 10, side.quoteColumn(static_cast<int>(quote.size())), quote);
+  PrintAt(con, 11, side.mouthColumn, "|"_cp);
+  SetColor(con, winnerColor);
+  PrintAt(con, {side.victoryPose[0], side.victoryPose[1]});
+  Delay(con, pace.pause * 1.5f);
+  SetColor(con, loserColor);
+  PrintAt(con, 10, 22, Blanks(side.wipeWidth));
+  PrintAt(con, 11, side.mouthColumn, " "_cp);
+
+  // Each ending plays in the loser's colour, current since the wipe.
+  const int ending = NextRandomBelow(con, 100);
+  if (ending < kFirstHeadRoll) {
+    PlayBeats(con, side.fall, pace);
+  } else if (ending < kFirstCollapseRoll) {
+    side.loseHead(con, pace);
+  } else {
+    PlayBeats(con, side.collapse, pace);
+  }
 }
 
 }  // namespace
@@ -137,76 +190,13 @@ void DrawLeftVictoryPose(Console& con) {
 void KnockOutLeft(Console& con, float koPause, float koStep, const std::string& leftQuote,
                   int leftColor, int rightColor, float leftLife, float rightLife,
                   const std::string& rightName) {
-  SetColor(con, leftColor);
-  PrintAt(con, 23, 1, "LIFE"_cp);
-  SetColor(con, 2);
-  PrintAt(con, 23, 5, " DEAD"_cp);
-
-  ReseedFromClock(con);
-  if (DrawPercent(con) <= kFinisherDraws) {
-    PlayFinisher(con, rightName, leftLife, rightLife, leftColor, rightColor, koPause, koStep);
-    return;
-  }
-
-  ReseedFromClock(con);
-  SetColor(con, leftColor);
-  PrintAt(con, 10, 29, leftQuote);
-  PrintAt(con, 11, 30, "|"_cp);
-  SetColor(con, rightColor);
-  DrawRightVictoryPose(con);
-  Delay(con, koPause * 1.5f);
-  SetColor(con, leftColor);
-  PrintAt(con, 10, 22, Blanks(39));
-  PrintAt(con, 11, 30, " "_cp);
-
-  const int k = DrawPercent(con);
-  if (k < kFirstHeadDraw) {
-    PlayBeats(con, kLeftToppleBeats, koPause, koStep);
-  } else if (k < kFirstCollapseDraw) {
-    SetColor(con, leftColor);
-    PlayLeftHeadRise(con, koPause, koStep);
-  } else {
-    SetColor(con, leftColor);
-    PlayBeats(con, kLeftSinkBeats, koPause, koStep);
-  }
+  KnockOut(con, kLeftLoser, {koStep, koPause}, leftQuote, leftColor, rightColor, rightName,
+           leftLife, rightLife, leftColor, rightColor);
 }
 
 void KnockOutRight(Console& con, float koPause, float koStep, const std::string& rightQuote,
                    int leftColor, int rightColor, float leftLife, float rightLife,
                    const std::string& leftName) {
-  SetColor(con, rightColor);
-  PrintAt(con, 23, 40, "LIFE"_cp);
-  SetColor(con, 2);
-  PrintAt(con, 23, 45, "DEAD"_cp);
-
-  ReseedFromClock(con);
-  if (DrawPercent(con) <= kFinisherDraws) {
-    PlayFinisher(con, leftName, leftLife, rightLife, leftColor, rightColor, koPause, koStep);
-    return;
-  }
-
-  ReseedFromClock(con);
-  SetColor(con, rightColor);
-  // The last words end in column 58, above the loser. Words too long for that
-  // start at the left edge instead and run off past column 80.
-  const int length = static_cast<int>(rightQuote.size());
-  PrintAt(con, 10, length > 58 ? 1 : 59 - length, rightQuote);
-  PrintAt(con, 11, 50, "|"_cp);
-  SetColor(con, leftColor);
-  DrawLeftVictoryPose(con);
-  Delay(con, koPause * 1.5f);
-  SetColor(con, rightColor);
-  PrintAt(con, 10, 22, Blanks(38));
-  PrintAt(con, 11, 50, " "_cp);
-
-  const int k = DrawPercent(con);
-  if (k < kFirstHeadDraw) {
-    PlayBeats(con, kRightToppleBeats, koPause, koStep);
-  } else if (k < kFirstCollapseDraw) {
-    SetColor(con, rightColor);
-    PlayBeats(con, kRightHeadDropBeats, koPause, koStep);
-  } else {
-    SetColor(con, rightColor);
-    PlayBeats(con, kRightSpreadBeats, koPause, koStep);
-  }
+  KnockOut(con, kRightLoser, {koStep, koPause}, rightQuote, rightColor, leftColor, leftName,
+           leftLife, rightLife, leftColor, rightColor);
 }

@@ -1,19 +1,13 @@
 #include "match/match_intro.h"
 
-#include <cmath>
 #include <string_view>
 
-#include "console/delay.h"
 #include "match/arenas.h"
 #include "match/score_display.h"
+#include "stage/beats.h"
 #include "stage/fighter_poses.h"
 
 namespace {
-
-// A draw from 0 to 99.
-int DrawPercent(Console& con) {
-  return static_cast<int>(std::floor(NextRandom(con) * 100.0f));
-}
 
 void DrawLeftBackdrop(Console& con, int g) {
   if (g < 30) {
@@ -35,40 +29,23 @@ void DrawRightBackdrop(Console& con, int m) {
 
 void DrawGround(Console& con) {
   SetColor(con, 2);
-  SetCursor(con, 15, 1);
-  PrintText(con, RepeatCode("░"_cp, 80));
-  SetCursor(con, 16, 1);
-  PrintText(con, RepeatCode("▒"_cp, 80));
-  for (int row = 17; row <= 20; ++row) {
-    SetCursor(con, row, 1);
-    PrintText(con, RepeatCode("▓"_cp, 80));
-  }
+  PrintAt(con, 15, 1, RepeatCode("░"_cp, 80));
+  PrintAt(con, 16, 1, RepeatCode("▒"_cp, 80));
+  for (int row = 17; row <= 20; ++row) PrintAt(con, row, 1, RepeatCode("▓"_cp, 80));
 }
 
-// The three start lines, each shown for a scene step and then blanked with as
-// many blanks as it is long, the sky staying empty for an arena step.
+// The sky stays empty for a scene step, then each start line shows for a scene
+// step and is blanked, in green, with as many blanks as it is long, the sky
+// staying empty for an arena step.
 void AnnounceStart(Console& con, float sceneStep, float arenaStep) {
-  struct Beat {
-    int color;
-    std::string_view text;
-    float delay;
-  };
-  const std::string marks = RepeatCode(" "_cp, 14);
-  const std::string zeds = RepeatCode(" "_cp, 13);
-  const std::string morses = RepeatCode(" "_cp, 15);
-  const Beat beats[] = {
-      {11, {}, sceneStep},    {11, "On your Marks!"_cp, sceneStep},
-      {2, marks, arenaStep},  {11, "On your Zeds!"_cp, sceneStep},
-      {2, zeds, arenaStep},   {11, "On your Morses!"_cp, sceneStep},
-      {2, morses, arenaStep},
-  };
-  for (const Beat& beat : beats) {
-    SetColor(con, beat.color);
-    if (!beat.text.empty()) {
-      SetCursor(con, 5, 34);
-      PrintText(con, beat.text);
-    }
-    Delay(con, beat.delay);
+  SetColor(con, 11);
+  Delay(con, sceneStep);
+  for (const std::string_view line :
+       {"On your Marks!"_cp, "On your Zeds!"_cp, "On your Morses!"_cp}) {
+    SetColor(con, 11);
+    PlayBeat(con, {{5, 34, line}}, sceneStep);
+    SetColor(con, 2);
+    PlayBeat(con, {{5, 34, Blanks(static_cast<int>(line.size()))}}, arenaStep);
   }
 }
 
@@ -80,18 +57,14 @@ void PlayMatchIntro(Console& con, float leftLife, float rightLife, float leftSco
   ClearScreen(con);
 
   SetColor(con, leftColor);
-  SetCursor(con, 21, 1);
-  PrintText(con, leftName);
-  SetCursor(con, 22, 1);
-  PrintText(con, "Score:"_cp);
+  PrintAt(con, 21, 1, leftName);
+  PrintAt(con, 22, 1, "Score:"_cp);
   PrintNumberLine(con, leftScore);
   DrawLeftStandingPose(con, leftColor);
 
   SetColor(con, rightColor);
-  SetCursor(con, 21, 40);
-  PrintText(con, rightName);
-  SetCursor(con, 22, 40);
-  PrintText(con, "Score:"_cp);
+  PrintAt(con, 21, 40, rightName);
+  PrintAt(con, 22, 40, "Score:"_cp);
   PrintNumberLine(con, rightScore);
   DrawRightStandingPose(con, rightColor);
 
@@ -99,9 +72,9 @@ void PlayMatchIntro(Console& con, float leftLife, float rightLife, float leftSco
   DrawLifeBars(con, leftLife, rightLife, leftColor, rightColor);
 
   ReseedFromClock(con);
-  DrawLeftBackdrop(con, DrawPercent(con));
+  DrawLeftBackdrop(con, NextRandomBelow(con, 100));
   ReseedFromClock(con);
-  DrawRightBackdrop(con, DrawPercent(con));
+  DrawRightBackdrop(con, NextRandomBelow(con, 100));
 
   AnnounceStart(con, sceneStep, arenaStep);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "stage/beats.h"
+
 namespace {
 // "LIFE" and 35 full blocks: one block for every 2 points of life.
 std::string LifeBarTemplate() {
@@ -11,8 +13,7 @@ std::string LifeBarTemplate() {
 
 void DrawScore(Console& con, int column, float score, int color) {
   SetColor(con, color);
-  SetCursor(con, 22, column);
-  PrintText(con, "Score:"_cp);
+  PrintAt(con, 22, column, "Score:"_cp);
   PrintNumberLine(con, score);
 }
 
@@ -24,8 +25,8 @@ void DrawLifeBar(Console& con, int column, float life) {
   // negative; such a bar is written as nothing at all (the dead label covers
   // the bar at once anyway).
   if (length < 0) return;
-  SetCursor(con, 23, column);
-  PrintText(con, std::string_view(bar).substr(0, length > 39 ? 39 : static_cast<int>(length)));
+  PrintAt(con, 23, column,
+          std::string_view(bar).substr(0, length > 39 ? 39 : static_cast<int>(length)));
   const float half = life / 2.0f - std::floor(life / 2.0f);
   if (half == 0.5f) PrintText(con, "▌"_cp);
 }
@@ -38,11 +39,9 @@ void DrawScores(Console& con, float leftScore, float rightScore, int leftColor, 
 
 void DrawLifeBars(Console& con, float leftLife, float rightLife, int leftColor, int rightColor) {
   SetColor(con, leftColor);
-  SetCursor(con, 23, 5);
-  PrintText(con, RepeatCode(" "_cp, 36));
+  PrintAt(con, 23, 5, Blanks(36));
   DrawLifeBar(con, 1, leftLife);
-  SetCursor(con, 23, 44);
-  PrintText(con, RepeatCode(" "_cp, 36));
+  PrintAt(con, 23, 44, Blanks(36));
   SetColor(con, rightColor);
   DrawLifeBar(con, 40, rightLife);
 }

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "console/square_wave.h"
+#include "platform/quiet_stderr.h"
 
 namespace {
 
@@ -22,28 +22,6 @@ constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferSamples = 512;
 // How long closing may wait for a note to sound out before it gives up.
 constexpr Uint64 kCloseGraceMs = 250;
-
-// Sound libraries report a missing sound card on standard error, which is the
-// game's screen while it runs. While this lives, their messages go nowhere.
-class QuietStandardError {
- public:
-  QuietStandardError() {
-    saved_ = dup(STDERR_FILENO);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // The threads the sound libraries start inherit this thread's signal mask.
 // Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
@@ -123,7 +101,9 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   SilenceAlsa();
 
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
-  const QuietStandardError quiet;
+  // The sound libraries report a missing device on standard error, which is
+  // the game's screen: held, and that chatter dropped (see QuietStderr).
+  const QuietStderr quiet;
   const SignalsBlocked blocked;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     QuitSdl();
@@ -194,7 +174,7 @@ SdlAudio::~SdlAudio() {
     if (done || SDL_GetTicks64() >= giveUp) break;
     SDL_Delay(1);
   }
-  const QuietStandardError quiet;
+  const QuietStderr quiet;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   QuitSdl();

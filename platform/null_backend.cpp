@@ -50,6 +50,12 @@ void NullBackend::SleepUntil(Nanos deadline) {
   Wait(deadline);
 }
 
+void NullBackend::HeedSignals() {
+  if (!SignalNoted()) return;
+  const SignalNotes notes = TakeSignalNotes();
+  if (notes.stop != 0) throw SignalStop(notes.stop);
+}
+
 double NullBackend::SecondsSinceMidnight() {
   return LocalSecondsSinceMidnight();
 }

@@ -28,6 +28,8 @@ class NullBackend final : public Display, public KeySource, public Clock, public
   KeyCode WaitKey() override;
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
+  // Acts on a signal note that ends the game; nothing else needs heeding here.
+  void HeedSignals() override;
   double SecondsSinceMidnight() override;
   void Play(const Note& note) override;
 

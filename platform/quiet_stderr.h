@@ -1,19 +1,31 @@
-// Keeps standard error off the game's screen: while the game owns the terminal,
-// anything a library writes there (the sound system's warnings, say) would land
-// in the middle of a frame. Only a standard error that is a terminal is
-// silenced; one sent to a file keeps receiving.
+// Keeps standard error off the game's screen without losing a word of it:
+// while the game owns the terminal, what anyone writes there (the sound
+// system, a sanitizer, any library) would land in the middle of a frame, so
+// it is held in a file in memory and written to the real standard error once
+// the terminal is given back, at every way out, a crash included.
 #pragma once
+
+#include <string_view>
 
 class QuietStderr {
  public:
+  // Holds standard error from here on. While one holds it, another one
+  // (the sound opening while the game runs) holds nothing itself.
   QuietStderr();
   ~QuietStderr();
   QuietStderr(const QuietStderr&) = delete;
   QuietStderr& operator=(const QuietStderr&) = delete;
 
-  // Standard error back where it was. Safe to call more than once.
+  // Standard error back where it was, and what was held written to it, less
+  // the sound libraries' chatter. Safe to call more than once.
   void Restore();
 
  private:
-  int saved_ = -1;
+  int saved_ = -1;  // the real standard error
+  int held_ = -1;   // what was written meanwhile
 };
+
+// The one kind of held text that is dropped: a sound library's lines about a
+// sound device or server that is not there (the game plays on silently, as
+// the README says), which would otherwise greet every player without sound.
+bool IsSoundLibraryNoise(std::string_view line);

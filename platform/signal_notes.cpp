@@ -10,6 +10,17 @@
 #include <csignal>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRAWL_SANITIZER_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRAWL_SANITIZER_BUILD 1
+#endif
+#endif
+#if BRAWL_SANITIZER_BUILD
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 int wakeRead = -1;
@@ -28,13 +39,39 @@ termios crashSettings{};
 char crashReset[256];
 std::size_t crashResetLength = 0;
 volatile std::sig_atomic_t crashStderr = -1;
+volatile std::sig_atomic_t crashHeld = -1;
 
-void RestoreOnCrash(int signal, siginfo_t* info, void*) {
+// Only async-signal-safe calls: this runs inside a crash handler, or a
+// sanitizer's end, with the program in any state.
+void GiveBackAfterCrash() {
   if (crashArmed) {
+    crashArmed = 0;
     tcsetattr(crashFd, TCSANOW, &crashSettings);
     [[maybe_unused]] const auto written = write(crashFd, crashReset, crashResetLength);
   }
-  if (crashStderr >= 0) dup2(crashStderr, STDERR_FILENO);
+  const int real = crashStderr;
+  const int held = crashHeld;
+  crashStderr = -1;
+  crashHeld = -1;
+  if (real < 0) return;
+  if (held >= 0) {
+    char buffer[4096];
+    off_t offset = 0;
+    ssize_t count = 0;
+    while ((count = pread(held, buffer, sizeof buffer, offset)) > 0) {
+      offset += count;
+      for (ssize_t done = 0; done < count;) {
+        const ssize_t step = write(real, buffer + done, static_cast<std::size_t>(count - done));
+        if (step <= 0) break;
+        done += step;
+      }
+    }
+  }
+  dup2(real, STDERR_FILENO);
+}
+
+void RestoreOnCrash(int signal, siginfo_t* info, void*) {
+  GiveBackAfterCrash();
   sigaction(signal, &beforeCrashHandler[signal], nullptr);
   // A fault happens again when this handler returns, now to the handler from
   // before; a signal that was sent is sent once more for it.
@@ -106,10 +143,19 @@ void InstallSignalNotes() {
     sigaction(signal, &action, &beforeCrashHandler[signal]);
   }
   crashHandlersIn = true;
+#if BRAWL_SANITIZER_BUILD
+  // The sanitizer has written its report (held with standard error) and is
+  // about to end the program: the terminal first, then the report.
+  __sanitizer_set_death_callback(&GiveBackAfterCrash);
+#endif
 }
 
 int SignalWakeFd() {
   return wakeRead;
+}
+
+bool SignalNoted() {
+  return stopSignal.load() != 0 || suspendNoted.load() || resumeNoted.load() || resizeNoted.load();
 }
 
 SignalNotes TakeSignalNotes() {
@@ -153,6 +199,8 @@ void DisarmCrashRestore() {
   crashArmed = 0;
 }
 
-void SetCrashStderr(int fd) {
-  crashStderr = fd;
+void SetCrashStderr(int realFd, int heldFd) {
+  crashStderr = -1;
+  crashHeld = heldFd;
+  crashStderr = realFd;
 }

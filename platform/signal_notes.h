@@ -28,6 +28,8 @@ struct SignalNotes {
 void InstallSignalNotes();
 // Readable while notes wait; the terminal watches it together with the keyboard.
 int SignalWakeFd();
+// Whether a note waits, without taking it (safe to ask at any rate).
+bool SignalNoted();
 // Takes the notes that came since the last call.
 SignalNotes TakeSignalNotes();
 // The stop signal noted and not yet taken, or 0: a write that cannot finish
@@ -43,8 +45,13 @@ int EndBySignal(int signal);
 // A crash (a fault, abort) must not leave the terminal in the game's modes
 // either. While armed, the crash handler puts back the terminal's settings,
 // writes the bytes that leave the game's screen and standard error, then lets
-// the crash take its course (a core dump, or a sanitizer's report).
+// the crash take its course (a core dump, or a sanitizer's report). In a
+// sanitizer build the sanitizer's death callback does the same before it ends
+// the program.
 void ArmCrashRestore(int terminalFd, const termios& settings, std::string_view resetBytes);
 void DisarmCrashRestore();
-// Where standard error really goes while it is silenced, or -1.
-void SetCrashStderr(int fd);
+// While standard error is held (QuietStderr): where it really goes, and the
+// file that holds what was written meanwhile; -1, -1 when it is not held. A
+// crash, or a sanitizer's end in a sanitizer build, writes the held text out
+// and gives standard error back, after the terminal, so its report is seen.
+void SetCrashStderr(int realFd, int heldFd);

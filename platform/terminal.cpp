@@ -345,10 +345,6 @@ void Terminal::ActOnSignals() {
   }
 }
 
-void Terminal::CheckSignals() {
-  ActOnSignals();
-}
-
 void Terminal::Suspend() {
   Send(LeaveBytes());
   if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &found_);
@@ -414,6 +410,11 @@ void Terminal::SleepUntil(Nanos deadline) {
   // beat of a match is lost; keys and signals are still taken meanwhile.
   while (tooSmall_) WaitForInput(std::nullopt);
   while (Now() < deadline) WaitForInput(deadline);
+}
+
+void Terminal::HeedSignals() {
+  // Only the notes are looked at: no system call, so a loop may ask often.
+  if (SignalNoted() || Any(laterNotes_)) ActOnSignals();
 }
 
 double Terminal::SecondsSinceMidnight() {

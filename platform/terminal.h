@@ -63,11 +63,6 @@ class Terminal final : public Display, public KeySource, public Clock {
   // scroll the game's top row away.
   std::string LastLineBytes(std::string_view line) const;
 
-  // Acts on the signal notes that came, without waiting: a stop ends the game
-  // (SignalStop), a suspend, resume or resize is carried out. For loops that
-  // run long without a wait.
-  void CheckSignals();
-
   // Whether frames go out between synchronized-output marks.
   bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
   // Every frame's bytes go out in one write; these count them.
@@ -84,6 +79,7 @@ class Terminal final : public Display, public KeySource, public Clock {
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;
+  void HeedSignals() override;
 
  private:
   // Puts the terminal in the game's modes and shows the game's screen.

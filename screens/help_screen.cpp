@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/blue_screen.h"
 #include "hidden_answer.h"
+#include "stage/beats.h"
 
 namespace {
 
@@ -32,55 +34,34 @@ constexpr std::array kDebugPanel = {
 };
 
 void DrawHelpScreen(Console& con) {
-  SetCursor(con, 1, 1);
-  SetColor(con, 1);
-  for (int row = 1; row <= 23; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-
-  SetColor(con, 11);
-  for (int i = 0; i < static_cast<int>(kHelpBox.size()); ++i) {
-    SetCursor(con, kHelpBoxTop + i, kHelpBoxLeft);
-    PrintLine(con, kHelpBox[i]);
-  }
-
-  SetColor(con, 1);
-  for (int row = 3; row <= 21; ++row) {
-    SetCursor(con, row, 56);
-    PrintText(con, "░"_cp);
-  }
-  SetCursor(con, 22, 26);
-  PrintText(con, RepeatCode("░"_cp, 31));
+  DrawBlueBackground(con);
+  DrawShadowedBox(con, kHelpBoxTop, kHelpBoxLeft, kHelpBox);
 }
 
 // Writes `count` "▓" from column 2 of rows 2-4, where the prompt box stands.
 void RestoreBackgroundUnderPrompt(Console& con, int count) {
   SetColor(con, 1);
   for (int row = 2; row <= 4; ++row) {
-    SetCursor(con, row, 2);
-    PrintText(con, RepeatCode("▓"_cp, count));
+    PrintAt(con, row, 2, RepeatCode("▓"_cp, count));
   }
 }
 
 void DrawDebugPanel(Console& con) {
   SetColor(con, 11);
   for (int i = 0; i < static_cast<int>(kDebugPanel.size()); ++i) {
-    SetCursor(con, 3 + i, 26);
-    PrintText(con, kDebugPanel[i]);
+    PrintAt(con, 3 + i, 26, kDebugPanel[i]);
   }
   // The second banner word and "Screen" go.
   for (int row = 9; row <= 15; ++row) {
-    SetCursor(con, row, 26);
-    PrintText(con, RepeatCode(" "_cp, 29));
+    PrintAt(con, row, 26, Blanks(29));
   }
 }
 
 void RunHiddenPrompt(Console& con) {
   SetColor(con, 11);
-  SetCursor(con, 2, 2);
-  PrintText(con, "╔═════╗"_cp);
-  SetCursor(con, 3, 2);
-  PrintText(con, "║Happy║"_cp);
-  SetCursor(con, 4, 2);
-  PrintText(con, "╚═════╝"_cp);
+  PrintAt(con, 2, 2, "╔═════╗"_cp);
+  PrintAt(con, 3, 2, "║Happy║"_cp);
+  PrintAt(con, 4, 2, "╚═════╝"_cp);
 
   // Every key counts here, Esc and F1 too: only the polling loop leaves the screen.
   const std::string typed = ReadKeys(con, 6);

@@ -1,20 +1,20 @@
 #include "screens/selection_screen.h"
 
 #include <string>
+#include <string_view>
+
+#include "console/blue_screen.h"
+#include "stage/beats.h"
 
 namespace {
 void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
-  SetCursor(con, 10, labelColumn);
-  PrintText(con, "Name:"_cp);
+  PrintAt(con, 10, labelColumn, "Name:"_cp);
   PrintLine(con, fighter.name);
-  SetCursor(con, 11, labelColumn);
-  PrintText(con, "Life:"_cp);
+  PrintAt(con, 11, labelColumn, "Life:"_cp);
   PrintNumberLine(con, fighter.life);
-  SetCursor(con, 12, labelColumn);
-  PrintText(con, "Speed:"_cp);
+  PrintAt(con, 12, labelColumn, "Speed:"_cp);
   PrintNumberLine(con, fighter.speed);
-  SetCursor(con, 13, labelColumn);
-  PrintText(con, "Damage:"_cp);
+  PrintAt(con, 13, labelColumn, "Damage:"_cp);
   PrintNumberLine(con, fighter.damage);
 }
 
@@ -22,88 +22,49 @@ void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
 // shorter value leaves nothing of the one before.
 void DrawPreview(Console& con, const Fighter& fighter, int nameColumn) {
   SetCursor(con, 10, nameColumn);
-  PrintLine(con, RepeatCode(" "_cp, 15));
+  PrintLine(con, Blanks(15));
   SetCursor(con, 10, nameColumn);
   PrintLine(con, fighter.name);
   SetCursor(con, 11, nameColumn);
-  PrintLine(con, RepeatCode(" "_cp, 15));
+  PrintLine(con, Blanks(15));
   SetCursor(con, 11, nameColumn);
   PrintNumberLine(con, fighter.life);
   SetCursor(con, 12, nameColumn + 1);
-  PrintLine(con, RepeatCode(" "_cp, 14));
+  PrintLine(con, Blanks(14));
   SetCursor(con, 12, nameColumn + 1);
   PrintNumberLine(con, fighter.speed);
   SetCursor(con, 13, nameColumn + 2);
-  PrintLine(con, RepeatCode(" "_cp, 13));
+  PrintLine(con, Blanks(13));
   SetCursor(con, 13, nameColumn + 2);
   PrintNumberLine(con, fighter.damage);
 }
 
-void Shadow(Console& con, int column, int fromRow, int toRow) {
-  for (int row = fromRow; row <= toRow; ++row) {
-    SetCursor(con, row, column);
-    PrintLine(con, "░"_cp);
-  }
-}
-
-void ShadowRow(Console& con, int row, int column, int count) {
-  SetCursor(con, row, column);
-  PrintLine(con, RepeatCode("░"_cp, count));
-}
+// The title box: the game's name sits in the middle of its 32 inner columns,
+// 21 characters, 5 blanks before and 6 after.
+constexpr std::string_view kTitleBox[] = {
+    "╔════════════════════════════════╗"_cp, "║                                ║"_cp,
+    "║     B R A W L O M A T I C      ║"_cp, "║                                ║"_cp,
+    "╚════════════════════════════════╝"_cp,
+};
+constexpr std::string_view kWinsBox[] = {
+    "╔═════════════════╗"_cp,
+    "║Wins:            ║"_cp,
+    "╚═════════════════╝"_cp,
+};
+constexpr std::string_view kStatsBox[] = {
+    "╔════════════════════╗"_cp, "║                    ║"_cp, "║                    ║"_cp,
+    "║                    ║"_cp, "║                    ║"_cp, "╚════════════════════╝"_cp,
+};
 }  // namespace
 
 void DrawSelectionScreen(Console& con, const Fighter& left, const Fighter& right, float leftWins,
                          float rightWins) {
-  SetCursor(con, 1, 1);
-  SetColor(con, 1);
-  for (int row = 1; row <= 23; ++row) PrintLine(con, RepeatCode("▓"_cp, 80));
-
-  // The game's name sits in the middle of the title box's 32 inner columns:
-  // 21 characters, 5 blanks before and 6 after.
-  SetColor(con, 11);
-  SetCursor(con, 2, 24);
-  PrintLine(con, "╔════════════════════════════════╗"_cp);
-  SetCursor(con, 3, 24);
-  PrintLine(con, "║                                ║"_cp);
-  SetCursor(con, 4, 24);
-  PrintLine(con, "║     B R A W L O M A T I C      ║"_cp);
-  SetCursor(con, 5, 24);
-  PrintLine(con, "║                                ║"_cp);
-  SetCursor(con, 6, 24);
-  PrintLine(con, "╚════════════════════════════════╝"_cp);
-
-  SetColor(con, 11);
-  for (const int column : {3, 60}) {
-    SetCursor(con, 2, column);
-    PrintLine(con, "╔═════════════════╗"_cp);
-    SetCursor(con, 3, column);
-    PrintLine(con, "║Wins:            ║"_cp);
-    SetCursor(con, 4, column);
-    PrintLine(con, "╚═════════════════╝"_cp);
-  }
-
-  for (const int column : {3, 57}) {
-    SetCursor(con, 9, column);
-    PrintLine(con, "╔════════════════════╗"_cp);
-    for (int row = 10; row <= 13; ++row) {
-      SetCursor(con, row, column);
-      PrintLine(con, "║                    ║"_cp);
-    }
-    SetCursor(con, 14, column);
-    PrintLine(con, "╚════════════════════╝"_cp);
-  }
-
-  SetColor(con, 1);
-  Shadow(con, 79, 10, 14);  // right stats box
-  ShadowRow(con, 15, 58, 22);
-  Shadow(con, 25, 10, 14);  // left stats box
-  ShadowRow(con, 15, 4, 22);
-  Shadow(con, 58, 3, 6);  // title box
-  ShadowRow(con, 7, 25, 34);
-  Shadow(con, 22, 3, 4);  // left wins box
-  ShadowRow(con, 5, 4, 19);
-  Shadow(con, 79, 3, 4);  // right wins box
-  ShadowRow(con, 5, 61, 19);
+  DrawBlueBackground(con);
+  DrawShadowedBox(con, 2, 24, kTitleBox);
+  DrawShadowedBox(con, 2, 3, kWinsBox);
+  DrawShadowedBox(con, 2, 60, kWinsBox);
+  DrawShadowedBox(con, 9, 3, kStatsBox);
+  DrawShadowedBox(con, 9, 57, kStatsBox);
 
   SetColor(con, 11);
   DrawStatsValues(con, left, 4);

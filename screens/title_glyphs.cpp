@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "stage/beats.h"
+
 namespace {
 
 // Rows firstRow-lastRow of a glyph: each row is `blanks` blanks, then `text`.
@@ -12,13 +14,6 @@ struct GlyphRows {
   int firstRow;
   int lastRow;
   int blanks;
-  std::string_view text;
-};
-
-// One write of the mark: `text` from (row, column), with no blanks before it.
-struct MarkWrite {
-  int row;
-  int column;
   std::string_view text;
 };
 
@@ -53,28 +48,28 @@ constexpr std::array kGlyph4 = {
 
 // Two strokes on rows 5-10 that meet on row 11, and the tail down to row 20.
 constexpr std::array kMark = {
-    MarkWrite{5, 28, "░▒░"_cp},
-    MarkWrite{5, 53, "░▒▒░"_cp},
-    MarkWrite{6, 27, "░▒▓▒░"_cp},
-    MarkWrite{6, 51, "░▒▓▒░"_cp},
-    MarkWrite{7, 27, "░▒▓▓▒░"_cp},
-    MarkWrite{7, 48, "░▒▓▓▓▒░"_cp},
-    MarkWrite{8, 28, "░▒▓▓▓▒░"_cp},
-    MarkWrite{8, 45, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{9, 30, "░▒▓▓▓▒░"_cp},
-    MarkWrite{9, 43, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{10, 31, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{10, 41, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{11, 33, "░▒▓▓▓▓▓▓▓▓▓▓▒░"_cp},
-    MarkWrite{12, 34, "░▒▓▓▓▓▓▓▓▒░"_cp},
-    MarkWrite{13, 35, "░▒▓▓▓▓▓▒░"_cp},
-    MarkWrite{14, 34, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{15, 33, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{16, 32, "░▒▓▓▓▓▒░"_cp},
-    MarkWrite{17, 31, "░▒▓▓▓▒░"_cp},
-    MarkWrite{18, 30, "░▒▓▓▒░"_cp},
-    MarkWrite{19, 29, "░▒▓▒░"_cp},
-    MarkWrite{20, 30, "░▒░"_cp},
+    Write{5, 28, "░▒░"_cp},
+    Write{5, 53, "░▒▒░"_cp},
+    Write{6, 27, "░▒▓▒░"_cp},
+    Write{6, 51, "░▒▓▒░"_cp},
+    Write{7, 27, "░▒▓▓▒░"_cp},
+    Write{7, 48, "░▒▓▓▓▒░"_cp},
+    Write{8, 28, "░▒▓▓▓▒░"_cp},
+    Write{8, 45, "░▒▓▓▓▓▒░"_cp},
+    Write{9, 30, "░▒▓▓▓▒░"_cp},
+    Write{9, 43, "░▒▓▓▓▓▒░"_cp},
+    Write{10, 31, "░▒▓▓▓▓▒░"_cp},
+    Write{10, 41, "░▒▓▓▓▓▒░"_cp},
+    Write{11, 33, "░▒▓▓▓▓▓▓▓▓▓▓▒░"_cp},
+    Write{12, 34, "░▒▓▓▓▓▓▓▓▒░"_cp},
+    Write{13, 35, "░▒▓▓▓▓▓▒░"_cp},
+    Write{14, 34, "░▒▓▓▓▓▒░"_cp},
+    Write{15, 33, "░▒▓▓▓▓▒░"_cp},
+    Write{16, 32, "░▒▓▓▓▓▒░"_cp},
+    Write{17, 31, "░▒▓▓▓▒░"_cp},
+    Write{18, 30, "░▒▓▓▒░"_cp},
+    Write{19, 29, "░▒▓▒░"_cp},
+    Write{20, 30, "░▒░"_cp},
 };
 
 std::span<const GlyphRows> TitleGlyph(int number) {
@@ -95,14 +90,13 @@ std::span<const GlyphRows> TitleGlyph(int number) {
 void DrawTitleGlyph(Console& con, int number) {
   SetCursor(con, 1, 1);
   for (const GlyphRows& rows : TitleGlyph(number)) {
-    const std::string line = RepeatCode(" "_cp, rows.blanks) + std::string(rows.text);
+    const std::string line = std::string(Blanks(rows.blanks)) + std::string(rows.text);
     for (int row = rows.firstRow; row <= rows.lastRow; ++row) PrintLine(con, line);
   }
 }
 
 void DrawTitleMark(Console& con) {
-  for (const MarkWrite& write : kMark) {
-    SetCursor(con, write.row, write.column);
-    PrintText(con, write.text);
+  for (const Write& write : kMark) {
+    PrintAt(con, write.row, write.column, write.text);
   }
 }

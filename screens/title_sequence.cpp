@@ -8,14 +8,16 @@
 
 namespace {
 
-enum class Drawing { kGlyph1, kGlyph2, kGlyph3, kGlyph4, kMark };
 enum class ToneOrder { kAfterDrawing, kBeforeDrawing };
+
+// A beat lays the banner glyph of its number (1-4), or the mark.
+constexpr int kMark = 0;
 
 // One beat of a pass: its colour, its drawing and tone in the given order,
 // then a wait of sceneStep divided by `divisor`.
 struct TitleBeat {
   int color;
-  Drawing drawing;
+  int glyph;
   std::string_view tone;
   ToneOrder order;
   float divisor;
@@ -23,39 +25,27 @@ struct TitleBeat {
 
 // The magenta pass: the yellow mark's tone sounds before the mark is laid.
 constexpr std::array<TitleBeat, 5> kMagentaPass = {{
-    {5, Drawing::kGlyph1, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
-    {5, Drawing::kGlyph2, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
-    {5, Drawing::kGlyph3, "l25 o2 f", ToneOrder::kAfterDrawing, 4.0f},
-    {5, Drawing::kGlyph4, "l25 o2 a", ToneOrder::kAfterDrawing, 4.0f},
-    {14, Drawing::kMark, "l25 o3 c", ToneOrder::kBeforeDrawing, 2.0f},
+    {5, 1, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
+    {5, 2, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
+    {5, 3, "l25 o2 f", ToneOrder::kAfterDrawing, 4.0f},
+    {5, 4, "l25 o2 a", ToneOrder::kAfterDrawing, 4.0f},
+    {14, kMark, "l25 o3 c", ToneOrder::kBeforeDrawing, 2.0f},
 }};
 
 // The light-blue final pass, with its own melody; here the mark's tone follows the mark.
 constexpr std::array<TitleBeat, 5> kFinalPass = {{
-    {9, Drawing::kGlyph1, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
-    {9, Drawing::kGlyph2, "l25 o2 a", ToneOrder::kAfterDrawing, 4.0f},
-    {9, Drawing::kGlyph3, "l25 o2 g", ToneOrder::kAfterDrawing, 4.0f},
-    {9, Drawing::kGlyph4, "l25 o2 g", ToneOrder::kAfterDrawing, 4.0f},
-    {14, Drawing::kMark, "l25 o2 f", ToneOrder::kAfterDrawing, 4.0f},
+    {9, 1, "l25 o3 c", ToneOrder::kAfterDrawing, 3.0f},
+    {9, 2, "l25 o2 a", ToneOrder::kAfterDrawing, 4.0f},
+    {9, 3, "l25 o2 g", ToneOrder::kAfterDrawing, 4.0f},
+    {9, 4, "l25 o2 g", ToneOrder::kAfterDrawing, 4.0f},
+    {14, kMark, "l25 o2 f", ToneOrder::kAfterDrawing, 4.0f},
 }};
 
-void Draw(Console& con, Drawing drawing) {
-  switch (drawing) {
-    case Drawing::kGlyph1:
-      DrawTitleGlyph(con, 1);
-      break;
-    case Drawing::kGlyph2:
-      DrawTitleGlyph(con, 2);
-      break;
-    case Drawing::kGlyph3:
-      DrawTitleGlyph(con, 3);
-      break;
-    case Drawing::kGlyph4:
-      DrawTitleGlyph(con, 4);
-      break;
-    case Drawing::kMark:
-      DrawTitleMark(con);
-      break;
+void DrawGlyphOrMark(Console& con, int glyph) {
+  if (glyph == kMark) {
+    DrawTitleMark(con);
+  } else {
+    DrawTitleGlyph(con, glyph);
   }
 }
 
@@ -65,7 +55,7 @@ void PlayPass(Console& con, const std::array<TitleBeat, 5>& pass, float sceneSte
   for (const TitleBeat& beat : pass) {
     SetColor(con, beat.color);
     if (beat.order == ToneOrder::kBeforeDrawing) PlayTones(con, beat.tone);
-    Draw(con, beat.drawing);
+    DrawGlyphOrMark(con, beat.glyph);
     if (beat.order == ToneOrder::kAfterDrawing) PlayTones(con, beat.tone);
     Delay(con, sceneStep / beat.divisor);
   }

@@ -4,18 +4,26 @@
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
 #   setup.sh bench  what building and playing needs, plus Google Benchmark
+#   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
+# The tests' packages: GoogleTest, tmux for the game in a real terminal,
+# locales for the locale test's ISO-8859-1 locale, and lintian (which brings
+# dpkg-dev and man-db) for the package and man page tests.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
-  packages+=(libgtest-dev tmux)
+  packages+=(libgtest-dev tmux locales lintian)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
 fi
 if [ "${1:-play}" = bench ]; then
   packages+=(libbenchmark-dev)
+fi
+# The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
+if [ "${1:-play}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
@@ -32,7 +40,17 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 else
-  echo "Brawlomatic needs these Debian packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  # The package lists come first: on a fresh machine they may be empty, and
+  # apt-get would then say "Unable to locate package".
+  command="apt-get update && apt-get install -y ${missing[*]}"
+  echo "Brawlomatic needs these Debian packages: ${missing[*]}" >&2
+  if command -v sudo >/dev/null; then
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  else
+    echo "sudo is not installed here: become root (su -) and run:" >&2
+    echo "  $command" >&2
+  fi
+  echo "then run this script again." >&2
   exit 1
 fi

@@ -1,6 +1,7 @@
 // One side's fighter, and one record of the fighter data file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,7 @@ struct FighterRecord {
   float life = 0;
   float speed = 0;
   float damage = 0;
-  std::string quotes[3];
+  std::array<std::string, 3> quotes;
   int color = 7;
   std::string attack;
 };

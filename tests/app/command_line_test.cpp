@@ -64,6 +64,10 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
       {{"extra", "--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
+      // An abbreviation that fits several options names them all.
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--li=x"}, "--list takes no argument"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -97,6 +101,84 @@ TEST(CommandLine, VersionNamesTheLicence) {
   EXPECT_TRUE(version.starts_with("brawlomatic " BRAWL_VERSION "\n")) << version;
   EXPECT_NE(version.find("MIT"), std::string::npos) << version;
   EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 2) << version;
+}
+
+// The options for people who edit, balance or watch.
+TEST(CommandLine, ToolAndSessionOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    std::string checkPath;
+    int matches;
+    bool csv;
+    std::optional<std::uint64_t> seed;
+    int speed;
+    bool demo;
+  };
+  const std::vector<Case> cases = {
+      {{"--check"}, Action::kCheck, "", 1000, false, {}, 0, false},
+      {{"--check", "my.dat"}, Action::kCheck, "my.dat", 1000, false, {}, 0, false},
+      {{"--check=my.dat", "--data", "x.dat"}, Action::kCheck, "my.dat", 1000, false, {}, 0, false},
+      {{"--simulate"}, Action::kSimulate, "", 1000, false, {}, 0, false},
+      {{"--simulate", "500"}, Action::kSimulate, "", 500, false, {}, 0, false},
+      {{"--simulate=20", "--csv", "--seed", "9"}, Action::kSimulate, "", 20, true, 9, 0, false},
+      {{"--seed=3", "--simulate", "10"}, Action::kSimulate, "", 10, false, 3, 0, false},
+      {{"--list"}, Action::kList, "", 1000, false, {}, 0, false},
+      {{"--speed", "3"}, Action::kPlay, "", 1000, false, {}, 3, false},
+      {{"--demo", "--speed=1", "--seed", "5"}, Action::kPlay, "", 1000, false, 5, 1, true},
+      {{"--dem", "--se", "0"}, Action::kPlay, "", 1000, false, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.checkPath, c.checkPath);
+    EXPECT_EQ(line.matches, c.matches);
+    EXPECT_EQ(line.csv, c.csv);
+    EXPECT_EQ(line.seed, c.seed);
+    EXPECT_EQ(line.speed, c.speed);
+    EXPECT_EQ(line.demo, c.demo);
+  }
+}
+
+TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--simulate", "0"}, "--simulate takes a number of matches from 1 to 1000000"},
+      {{"--simulate=abc"}, "--simulate takes a number of matches from 1 to 1000000"},
+      {{"--simulate", "1000001"}, "--simulate takes a number of matches from 1 to 1000000"},
+      {{"--simulate", "abc"}, "unknown option 'abc'"},
+      {{"--check", "a.dat", "b.dat"}, "unknown option 'b.dat'"},
+      {{"--list", "extra"}, "unknown option 'extra'"},
+      {{"--list", "--simulate"}, "--check, --simulate and --list go one at a time"},
+      {{"--check", "--list"}, "--check, --simulate and --list go one at a time"},
+      {{"--csv"}, "--csv goes with --simulate"},
+      {{"--csv", "--list"}, "--csv goes with --simulate"},
+      {{"--seed", "x"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed"}, "--seed needs a whole number"},
+      {{"--speed", "4"}, "--speed takes 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")"},
+      {{"--speed=12"}, "--speed takes 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")"},
+      {{"--speed"}, "--speed needs 1, 2 or 3"},
+      {{"--list", "--demo"},
+       "--demo and --speed are for the game, not for --check, --simulate or --list"},
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--demo=yes"}, "--demo takes no argument"},
+  };
+  for (const auto& [args, error] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.action, Action::kBadUsage);
+    EXPECT_EQ(line.error, error);
+  }
+}
+
+TEST(CommandLine, UsageNamesTheToolAndSessionOptions) {
+  const std::string usage = UsageText();
+  for (const char* option :
+       {"--check [FILE]", "--simulate [N]", "--csv", "--list", "--seed S", "--speed N", "--demo"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
 }
 
 }  // namespace

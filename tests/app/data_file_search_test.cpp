@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/data_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,6 +73,7 @@ class DataFileChoiceTest : public testing::Test {
   fs::path root_;
   fs::path previous_;
   DataEnvironment environment_;
+  DiskDataFiles files_;
 };
 
 TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
@@ -81,7 +84,7 @@ TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
   // Each file put in place takes over from all put before it, which lie later in the order.
   for (const fs::path& file : files) {
     Put(file);
-    const DataFileChoice choice = ChooseDataFile(environment_);
+    const DataFileChoice choice = ChooseDataFile(environment_, files_);
     const std::string expected =
         file == root_ / "here/gameplay.dat" ? "gameplay.dat" : file.string();
     EXPECT_EQ(choice.path, expected);
@@ -90,13 +93,13 @@ TEST_F(DataFileChoiceTest, TheFirstFileFoundWins) {
   // --data wins over all of them.
   Put(root_ / "mine.dat");
   environment_.given = (root_ / "mine.dat").string();
-  EXPECT_EQ(ChooseDataFile(environment_).path, environment_.given);
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path, environment_.given);
 }
 
 TEST_F(DataFileChoiceTest, NothingFoundNamesEveryPlace) {
   // A folder on the way that holds no gameplay.dat is no file.
   fs::create_directories(root_ / "a/brawlomatic");
-  const DataFileChoice choice = ChooseDataFile(environment_);
+  const DataFileChoice choice = ChooseDataFile(environment_, files_);
   EXPECT_EQ(choice.path, "");
   EXPECT_EQ(choice.error,
             "File not found: gameplay.dat\n"
@@ -118,15 +121,15 @@ TEST_F(DataFileChoiceTest, NothingFoundNamesEveryPlace) {
   EXPECT_EQ(choice.places.size(), 5U);
 
   environment_.given = "missing.dat";
-  EXPECT_EQ(ChooseDataFile(environment_).error, "File not found: missing.dat");
+  EXPECT_EQ(ChooseDataFile(environment_, files_).error, "File not found: missing.dat");
 }
 
-// Something there that cannot be read stops the game with the reason, rather
+// Something there that cannot be used stops the game with the reason, rather
 // than quietly giving the player another roster than the one they keep.
 TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
   Put(root_ / "installed/gameplay.dat");
   fs::create_directories(root_ / "here/gameplay.dat");
-  DataFileChoice choice = ChooseDataFile(environment_);
+  DataFileChoice choice = ChooseDataFile(environment_, files_);
   EXPECT_EQ(choice.path, "");
   EXPECT_EQ(choice.error, "File not found: gameplay.dat (Is a directory)");
 
@@ -134,15 +137,30 @@ TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
   Put(root_ / "home/brawlomatic/gameplay.dat");
   chmod((root_ / "home/brawlomatic/gameplay.dat").c_str(), 0);
   if (geteuid() != 0) {  // root reads any file
-    choice = ChooseDataFile(environment_);
+    choice = ChooseDataFile(environment_, files_);
     EXPECT_EQ(choice.error,
               "File not found: " + (root_ / "home/brawlomatic/gameplay.dat").string() +
                   " (Permission denied)");
   }
 
   environment_.given = root_.string();
-  EXPECT_EQ(ChooseDataFile(environment_).error,
+  EXPECT_EQ(ChooseDataFile(environment_, files_).error,
             "File not found: " + root_.string() + " (Is a directory)");
+}
+
+// A file where a data folder should be holds nothing: the search goes on. A
+// FIFO at a place is not waited on: the game stops and says why.
+TEST_F(DataFileChoiceTest, AFileForAFolderIsPassedByAndAFifoStops) {
+  Put(root_ / "installed/gameplay.dat");
+  Put(root_ / "home/brawlomatic");
+  EXPECT_EQ(ChooseDataFile(environment_, files_).path, (root_ / "installed/gameplay.dat").string());
+
+  fs::create_directories(root_ / "a/brawlomatic");
+  ASSERT_EQ(mkfifo((root_ / "a/brawlomatic/gameplay.dat").c_str(), 0600), 0);
+  const DataFileChoice choice = ChooseDataFile(environment_, files_);
+  EXPECT_EQ(choice.path, "");
+  EXPECT_EQ(choice.error, "File not found: " + (root_ / "a/brawlomatic/gameplay.dat").string() +
+                              " (not a regular file)");
 }
 
 TEST(DataFileSearch, ReadsTheEnvironment) {

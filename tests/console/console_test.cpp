@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <variant>
@@ -78,6 +79,27 @@ TEST(Console, DrawingBetweenBeatsDoesNotStretchTheAnimation) {
   EXPECT_EQ(t.now, 95ms);
 }
 
+TEST(Console, AWholeNumberBelowABoundIsTheDrawScaledAndRoundedDown) {
+  struct Case {
+    float draw;
+    int count;
+    int expected;
+  };
+  // The largest draw below 1, and draws right at and just below a hundredth.
+  const float justBelowOne = std::nextafter(1.0f, 0.0f);
+  const Case cases[] = {
+      {0.0f, 100, 0},    {justBelowOne, 100, 99}, {0.5f, 100, 50}, {0.505f, 100, 50},
+      {0.515f, 100, 51}, {justBelowOne, 10, 9},   {0.35f, 10, 3},  {0.0f, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.draw) + " below " + std::to_string(c.count));
+    TestConsole t;
+    t.draws = {c.draw};
+    t.strictDraws = true;
+    EXPECT_EQ(NextRandomBelow(t.con, c.count), c.expected);
+  }
+}
+
 TEST(Console, APollThatShowsTheSameScreenAgainMayWaitLongForAKey) {
   // Records how long each poll was allowed to wait.
   class WaitRecorder final : public KeySource {
@@ -90,7 +112,7 @@ TEST(Console, APollThatShowsTheSameScreenAgainMayWaitLongForAKey) {
     KeyCode WaitKey() override { return "x"; }
   } keys;
   TestConsole t;
-  Console con(t.con.display, keys, t.con.clock, t.con.audio, t.con.random);
+  Console con(t.con.display, keys, t.con.clock, t.con.audio, t.con.random, t.con.dataFiles);
 
   PollKey(con);  // the first poll of a screen
   PollKey(con);  // nothing changed: idle

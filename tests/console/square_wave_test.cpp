@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/tone_string.h"
-#include "wave_probe.h"
+#include "support/wave_probe.h"
 
 using namespace std::chrono_literals;
 

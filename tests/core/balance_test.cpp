@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/random_source.h"
+#include "core/exchange.h"
 #include "core/fighter_file.h"
 #include "shipped_fighters.h"
 #include "support/test_console.h"
@@ -25,23 +26,11 @@ Fighter Load(const std::string& name) {
   return fighter;
 }
 
-// One match by the exchange rule: each side rolls NextRandom x 200 plus its
-// speed plus half its life, the higher roll hits for its damage. True when the
-// left side wins.
+// One match by the game's own exchange rule. True when the left side wins.
 bool LeftWins(SeededRandom& random, const Fighter& left, const Fighter& right) {
-  float leftLife = left.life;
-  float rightLife = right.life;
-  for (int exchange = 0; leftLife > 0 && rightLife > 0; ++exchange) {
-    if (exchange == 100000) {
-      ADD_FAILURE() << left.name << " against " << right.name << " never ends";
-      break;
-    }
-    const float leftRoll = random.Next() * 200 + left.speed + leftLife / 2;
-    const float rightRoll = random.Next() * 200 + right.speed + rightLife / 2;
-    if (leftRoll > rightRoll) rightLife -= left.damage;
-    if (rightRoll > leftRoll) leftLife -= right.damage;
-  }
-  return leftLife > rightLife;
+  const QuietMatch match = PlayQuietMatch(random, left, right);
+  if (match.endless) ADD_FAILURE() << left.name << " against " << right.name << " never ends";
+  return match.winner == ExchangeHit::kLeft;
 }
 
 // How often `a` beats `b`, out of 2 x kMatchesPerSide matches.

@@ -75,6 +75,37 @@ TEST(RunMatch, EqualRollsLandNothingAndAHitToExactlyZeroEndsTheMatch) {
   EXPECT_EQ(t.con.screen.CurrentColor(), 11);
 }
 
+// The exchanges are rolled from a reseed made once the intro is over, so the
+// time the intro took seeds them, not what the arena draws left of the sequence.
+TEST(RunMatch, TheExchangeRollsFollowAReseedMadeAfterTheIntro) {
+  TestConsole t;
+  SelectionState state = MatchOf("Alpha", "Beta");
+  t.draws = {0.0f,  0.0f,  // quotes
+             0.0f,  0.0f,  // arenas
+             0.9f,  0.1f,  // the left hits: Beta 10 - 5 = 5
+             0.9f,  0.1f,  // and again: Beta 0
+             0.99f, 0.0f, 0.0f, 0.0f};
+  t.strictDraws = true;
+  RunMatch(t.con, kMatchFile, state);
+
+  std::size_t draws = 0;
+  std::size_t lastArenaDraw = 0, lastReseed = 0, lastWait = 0, firstRoll = 0;
+  for (std::size_t i = 0; i < t.events.size() && firstRoll == 0; ++i) {
+    if (std::holds_alternative<DrawEvent>(t.events[i])) {
+      ++draws;
+      if (draws == 4) lastArenaDraw = i;
+      if (draws == 5) firstRoll = i;
+    } else if (std::holds_alternative<ReseedEvent>(t.events[i])) {
+      lastReseed = i;
+    } else if (std::holds_alternative<WaitEvent>(t.events[i])) {
+      lastWait = i;
+    }
+  }
+  ASSERT_NE(firstRoll, 0u);
+  EXPECT_GT(lastReseed, lastArenaDraw) << "no reseed between the arena draws and the first roll";
+  EXPECT_GT(lastReseed, lastWait) << "the reseed comes before the intro is over";
+}
+
 TEST(RunMatch, SharedColoursChangeOnlyTheRightFighterForTheMatch) {
   struct Case {
     const char* left;

@@ -46,19 +46,36 @@ run --bogus
 [[ "$err" == *"'--bogus'"* ]] || fail "the message does not name the unknown option: $err"
 
 # No fighters anywhere: the game stops at once, before the terminal, naming
-# every place it looked (in an empty folder, with empty data folders).
-mkdir -p "$work/empty/home" "$work/empty/share"
-status=0
-(cd "$work/empty" && HOME="$work/empty/home" XDG_DATA_HOME= XDG_DATA_DIRS="$work/empty/share" \
-  "$game" </dev/null >"$work/out" 2>"$work/err") || status=$?
-[ "$status" = 1 ] || fail "without a gameplay.dat the game exits with $status, not 1"
-err="$(cat "$work/err")"
-[[ "$(head -n 1 <<<"$err")" = "brawlomatic: File not found: gameplay.dat" ]] || fail "without a gameplay.dat: $err"
-for place in "gameplay.dat (the current folder)" "$work/empty/home/.local/share/brawlomatic/gameplay.dat" \
-  "$work/empty/share/brawlomatic/gameplay.dat"; do
-  grep -qxF "  $place" <<<"$err" || fail "the message does not name $place: $err"
-done
-[ ! -s "$work/out" ] || fail "without a gameplay.dat something is written to standard output"
+# every place it looked (in an empty folder, with empty data folders). Where
+# the game is installed on this machine, its data folder holds them: skipped.
+installed="$("$game" --help | sed -n 's/^  \(\/.*\), where the game was installed\.$/\1/p')"
+[ -n "$installed" ] || fail "--help does not name the installed data folder"
+if [ -e "$installed/gameplay.dat" ]; then
+  echo "skipped the game without fighters: $installed/gameplay.dat is installed here"
+else
+  mkdir -p "$work/empty/home" "$work/empty/share"
+  no_fighters=("HOME=$work/empty/home" "XDG_DATA_HOME=" "XDG_DATA_DIRS=$work/empty/share")
+  status=0
+  (cd "$work/empty" && env "${no_fighters[@]}" "$game" </dev/null >"$work/out" 2>"$work/err") || status=$?
+  [ "$status" = 1 ] || fail "without a gameplay.dat the game exits with $status, not 1"
+  err="$(cat "$work/err")"
+  [[ "$(head -n 1 <<<"$err")" = "brawlomatic: File not found: gameplay.dat" ]] || fail "without a gameplay.dat: $err"
+  for place in "gameplay.dat (the current folder)" "$work/empty/home/.local/share/brawlomatic/gameplay.dat" \
+    "$work/empty/share/brawlomatic/gameplay.dat" "$installed/gameplay.dat"; do
+    grep -qxF "  $place" <<<"$err" || fail "the message does not name $place: $err"
+  done
+  [ ! -s "$work/out" ] || fail "without a gameplay.dat something is written to standard output"
+
+  # In a terminal (the pane starts in the test's folder, which holds no
+  # gameplay.dat): the message on the terminal as it was, nothing drawn.
+  game_env=("${no_fighters[@]}")
+  start_game --mute
+  [ "$(wait_for_exit)" = 1 ] || fail "without a gameplay.dat in a terminal the game exits with $(cat "$work/rc"), not 1"
+  expect_terminal_restored
+  wait_for_text "brawlomatic: File not found: gameplay.dat"
+  screen_lacks "▓" || fail "without a gameplay.dat the game drew on the terminal"
+  game_env=()
+fi
 run --data "$work/no-such.dat"
 [[ "$status" = 1 && "$err" = "brawlomatic: File not found: $work/no-such.dat" ]] || fail "--data with no such file: $status $err"
 

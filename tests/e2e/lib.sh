@@ -34,6 +34,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# repeat <text> <n>: the text n times over, as rows of "▓" or blanks are written.
+repeat() { local out="" i; for ((i = 0; i < $2; i++)); do out+=$1; done; printf '%s' "$out"; }
+
 screen() { tm capture-pane -p -t e2e; }
 # The screen with its colours as SGR escape codes.
 screen_colors() { tm capture-pane -p -e -t e2e; }
@@ -77,15 +80,16 @@ wait_for_file() { wait_until "$1" "${2:-30}" test -s "$1"; }
 # The array game_env may hold NAME=value settings for the game's environment.
 game_env=()
 start_game() {
-  rm -f "$work"/stty.before "$work"/stty.after "$work"/pid "$work"/rc
+  rm -f "$work"/stty.before "$work"/stty.after "$work"/pid "$work"/rc "$work"/shell.pid
   cat >"$work/run.sh" <<EOF
+echo \$\$ >"$work/shell.pid"
 # Ctrl+C reaches the game and this script alike: this script carries on.
 trap true INT
 ulimit -c 0
-# A game started the way nohup starts it: hang-ups ignored.
-[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap '' HUP
 stty -g >"$work/stty.before"
-bash -c 'echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
+# A game started the way nohup starts it has hang-ups ignored; only the game:
+# this script and its wait below end with the pane, leaving nothing behind.
+bash -c '[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap "" HUP; echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
 status=\$?
 stty -g >"$work/stty.after"
 echo "[the shell's next prompt]"

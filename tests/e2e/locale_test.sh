@@ -19,8 +19,10 @@ done
 
 # A locale in ISO-8859-1, built for the test where the machine has the sources.
 mkdir -p "$work/locales"
-if localedef -i POSIX -f ISO-8859-1 "$work/locales/C.ISO-8859-1" >/dev/null 2>&1 ||
-  [ -d "$work/locales/C.ISO-8859-1" ]; then
+# localedef may warn and still build it, or fail and leave an empty folder
+# behind (without the locales package): what counts is the compiled LC_CTYPE.
+localedef -i POSIX -f ISO-8859-1 "$work/locales/C.ISO-8859-1" >/dev/null 2>&1 || true
+if [ -s "$work/locales/C.ISO-8859-1/LC_CTYPE" ]; then
   game_env=(LOCPATH="$work/locales" LANG=C.ISO-8859-1)
   start_game --data "$data" --mute
   # The box sides in the terminal's line-drawing set (x), the text between them

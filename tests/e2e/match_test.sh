@@ -26,11 +26,14 @@ tm send-keys -t e2e Enter
 
 # The intro: both names on row 21, the ground on rows 15-20.
 wait_until "the names on row 21" 30 grep -q '^Old Oak Kid  *Gusk' <<<"$(row 21)"
-wait_for_text "$(printf '░%.0s' $(seq 80))"
+wait_for_text "$(repeat "░" 80)"
 
 # Watch the match: every screen until the selection screen comes back. An
 # attack string is in flight for a fraction of a second, so the screen is read
-# as often as tmux answers, with no other program started in between.
+# as often as tmux answers, with no other program started in between. Until a
+# knockout writes "DEAD" on row 23 nothing but an attack string is ever drawn
+# between the fighters on row 13, whatever glyphs the fighters attack with (and
+# the knockout's first frame, the one that brings "DEAD", leaves that lane blank).
 in_flight=no
 first_blocks="" fewest_blocks="" last_bars=""
 give_up=$((SECONDS + 240))
@@ -40,8 +43,8 @@ while [ "$SECONDS" -lt "$give_up" ]; do
   mapfile -t rows <<<"$shot"
   lane="${rows[12]:-}"
   lane="${lane:32:15}"  # row 13, columns 33-47, between the two fighters
-  if [[ "$lane" == *[▓█∙♣]* ]]; then in_flight=yes; fi
   bars="${rows[22]:-}"
+  if [[ "$bars" != *DEAD* && "$lane" == *[^\ ]* ]]; then in_flight=yes; fi
   if [[ "$bars" == LIFE* && "$bars" != "$last_bars" ]]; then
     last_bars="$bars"
     only="${bars//[^█]/}"

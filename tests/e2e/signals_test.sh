@@ -45,4 +45,8 @@ pid="$(game_pid)"
 tm kill-pane -t e2e
 gone() { ! kill -0 "$pid" 2>/dev/null; }
 wait_until "the game to end when its terminal closed" 30 gone
+# Nothing the test started outlives its pane, though hang-ups were ignored.
+shell="$(cat "$work/shell.pid")"
+shell_gone() { ! kill -0 "$shell" 2>/dev/null; }
+wait_until "the pane's shell and its wait to end with the pane" 30 shell_gone
 echo "PASS"

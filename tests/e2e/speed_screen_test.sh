@@ -2,7 +2,6 @@
 # shade, its shadow, every row in place; a key answers it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-repeat() { local out="" i; for ((i = 0; i < $2; i++)); do out+=$1; done; printf '%s' "$out"; }
 shade() { repeat "▓" "$1"; }
 
 check_speed_screen() {

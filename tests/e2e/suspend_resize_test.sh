@@ -3,7 +3,6 @@
 # enough, and a larger one shows the game in its middle.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-repeat() { local out="" i; for ((i = 0; i < $2; i++)); do out+=$1; done; printf '%s' "$out"; }
 
 # An interactive shell with job control in the pane, as a player has it.
 tm new-session -d -x 80 -y 25 -s e2e -c "$work" \

@@ -5,107 +5,62 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
 #include "console/delay.h"
-#include "support/match_screens.h"
-#include "support/test_console.h"
+#include "support/finisher_screen.h"
 
 namespace {
+using namespace finisher_screen;
 
-constexpr int kLeftColor = 4;
-constexpr int kRightColor = 13;
-constexpr float kKoStep = 11;  // 11 / 1.2 = 9.17: nine ticks a beat
+constexpr float kWalkStep = 11;  // 11 / 1.2 = 9.17: nine ticks a beat
 
-// The match screen as the right fighter's winning hit leaves it: the left
-// fighter standing, the right one in its attack pose.
-void RightJustHit(TestConsole& t) {
-  DrawScreenAfterWinningHit(t.con, Winner::kRight, kLeftColor, kRightColor, DeadLabel::kWithout);
-  SetColor(t.con, 7);
-}
-
-// The match screen as the left fighter's winning hit leaves it.
-void LeftJustHit(TestConsole& t) {
-  DrawScreenAfterWinningHit(t.con, Winner::kLeft, kLeftColor, kRightColor, DeadLabel::kWithout);
-  SetColor(t.con, 7);
-}
-
-struct Mark {
-  int row;
-  int column;
-  std::string_view text;  // as the player sees it
-};
-
-// What rows 10-14, columns first..last should hold: blanks except the marks.
-std::vector<std::string> Area(int first, int last, const std::vector<Mark>& marks) {
-  std::vector<std::string> rows(5, std::string(last - first + 1, ' '));
-  for (const Mark& m : marks) {
-    const std::string cp437 = Utf8ToCp437(m.text).value();
-    rows[m.row - 10].replace(m.column - first, cp437.size(), cp437);
-  }
-  return rows;
-}
-
-void ExpectArea(const TextScreen& screen, int first, int last, const std::vector<Mark>& marks,
-                int color) {
-  const std::vector<std::string> expected = Area(first, last, marks);
-  for (int row = 10; row <= 14; ++row) {
-    SCOPED_TRACE("row " + std::to_string(row));
-    EXPECT_EQ(TextAt(screen, row, first, last - first + 1), Cp437ToUtf8(expected[row - 10]));
-    for (int column = first; column <= last; ++column) {
-      if (screen.At(row, column).code != ' ') {
-        EXPECT_EQ(ColorAt(screen, row, column), color) << "column " << column;
-      }
-    }
-  }
-}
-
-// A walking winner: head at `head`, body and legs in the columns either side, and
-// the thrown glyph wherever it is in its flight.
-std::vector<Mark> Walker(int head, std::string_view legs, int glyphRow, int glyphColumn,
-                         std::string_view glyph) {
-  return {
-      {12, head, "☺"}, {13, head - 1, "-|-"}, {14, head - 1, legs}, {glyphRow, glyphColumn, glyph}};
+// A walking winner in `color`: head at `head`, body and legs in the columns
+// either side, and the thrown glyph wherever it is in its flight.
+std::vector<Mark> Walker(int color, int head, const std::string& legs, int glyphRow,
+                         int glyphColumn, const std::string& glyph) {
+  return {{12, head, "☺", color},
+          {13, head - 1, "-|-", color},
+          {14, head - 1, legs, color},
+          {glyphRow, glyphColumn, glyph, color}};
 }
 
 }  // namespace
 
 TEST(DefaultFinisherRight, ThrowsTheGlyphAndWalksToTheLoserBeatByBeat) {
   TestConsole t;
-  RightJustHit(t);
+  RightWinnerScreen(t);
   const TextScreen before = t.con.screen;
-  DefaultFinisherRight(t.con, kLeftColor, kRightColor, 500, kKoStep);
+  DefaultFinisherRight(t.con, kLeftColor, kRightColor, 500, kWalkStep);
 
-  const std::string_view walk = "| |", stand = "/ \\";
+  const std::string walk = "| |", stand = "/ \\";
   const std::vector<std::vector<Mark>> beats = {
-      {{12, 50, "☺"}, {13, 48, "╤-|-"}, {14, 49, "/ \\"}},
-      {{12, 49, "╢☺"}, {13, 49, "└|-"}, {14, 49, "/ \\"}},
-      Walker(49, walk, 11, 49, "╢"),
-      Walker(48, stand, 11, 49, "╧"),
-      Walker(47, walk, 10, 49, "╢"),
-      Walker(46, stand, 11, 49, "╤"),
-      Walker(45, walk, 12, 49, "╟"),
-      Walker(44, stand, 13, 49, "╧"),
-      Walker(43, walk, 14, 49, "╧"),
-      Walker(42, stand, 14, 49, "╧"),
-      Walker(41, walk, 14, 49, "╧"),
-      Walker(40, stand, 14, 49, "╧"),
-      Walker(39, walk, 14, 49, "╧"),
-      Walker(38, stand, 14, 49, "╧"),
-      Walker(37, walk, 14, 49, "╧"),
-      Walker(36, stand, 14, 49, "╧"),
-      Walker(35, walk, 14, 49, "╧"),
-      Walker(34, stand, 14, 49, "╧"),
-      Walker(33, walk, 14, 49, "╧"),
-      Walker(33, stand, 14, 49, "╧"),
+      {{12, 50, "☺", kRightColor}, {13, 48, "╤-|-", kRightColor}, {14, 49, "/ \\", kRightColor}},
+      {{12, 49, "╢☺", kRightColor}, {13, 49, "└|-", kRightColor}, {14, 49, "/ \\", kRightColor}},
+      Walker(kRightColor, 49, walk, 11, 49, "╢"),
+      Walker(kRightColor, 48, stand, 11, 49, "╧"),
+      Walker(kRightColor, 47, walk, 10, 49, "╢"),
+      Walker(kRightColor, 46, stand, 11, 49, "╤"),
+      Walker(kRightColor, 45, walk, 12, 49, "╟"),
+      Walker(kRightColor, 44, stand, 13, 49, "╧"),
+      Walker(kRightColor, 43, walk, 14, 49, "╧"),
+      Walker(kRightColor, 42, stand, 14, 49, "╧"),
+      Walker(kRightColor, 41, walk, 14, 49, "╧"),
+      Walker(kRightColor, 40, stand, 14, 49, "╧"),
+      Walker(kRightColor, 39, walk, 14, 49, "╧"),
+      Walker(kRightColor, 38, stand, 14, 49, "╧"),
+      Walker(kRightColor, 37, walk, 14, 49, "╧"),
+      Walker(kRightColor, 36, stand, 14, 49, "╧"),
+      Walker(kRightColor, 35, walk, 14, 49, "╧"),
+      Walker(kRightColor, 34, stand, 14, 49, "╧"),
+      Walker(kRightColor, 33, walk, 14, 49, "╧"),
+      Walker(kRightColor, 33, stand, 14, 49, "╧"),
   };
   const std::vector<TextScreen> frames = t.FramesBeforeWaits();
   ASSERT_EQ(frames.size(), beats.size());
   for (std::size_t b = 0; b < beats.size(); ++b) {
     SCOPED_TRACE("beat " + std::to_string(b + 1));
-    ExpectArea(frames[b], 32, 51, beats[b], kRightColor);
+    ExpectWindow(frames[b], 10, 14, 32, 51, beats[b]);
     for (int row = 10; row <= 14; ++row) {
       for (int column = 20; column <= 31; ++column) {
         EXPECT_EQ(frames[b].At(row, column), before.At(row, column))
@@ -117,37 +72,37 @@ TEST(DefaultFinisherRight, ThrowsTheGlyphAndWalksToTheLoserBeatByBeat) {
 
 TEST(DefaultFinisherLeft, ThrowsTheGlyphAndWalksToTheLoserBeatByBeat) {
   TestConsole t;
-  LeftJustHit(t);
+  LeftWinnerScreen(t);
   const TextScreen before = t.con.screen;
-  DefaultFinisherLeft(t.con, kLeftColor, kRightColor, 500, kKoStep);
+  DefaultFinisherLeft(t.con, kLeftColor, kRightColor, 500, kWalkStep);
 
-  const std::string_view walk = "| |", stand = "/ \\";
+  const std::string walk = "| |", stand = "/ \\";
   const std::vector<std::vector<Mark>> beats = {
-      {{12, 30, "☺"}, {13, 29, "-|-╤"}, {14, 29, "/ \\"}},
-      {{12, 30, "☺╟"}, {13, 29, "-|┘"}, {14, 29, "/ \\"}},
-      Walker(31, walk, 11, 31, "╧"),
-      Walker(32, stand, 10, 31, "╢"),
-      Walker(33, walk, 11, 31, "╤"),
-      Walker(34, walk, 12, 31, "╟"),
-      Walker(35, stand, 13, 31, "╧"),
-      Walker(36, walk, 14, 31, "╧"),
-      Walker(37, stand, 14, 31, "╧"),
-      Walker(38, walk, 14, 31, "╧"),
-      Walker(39, stand, 14, 31, "╧"),
-      Walker(40, walk, 14, 31, "╧"),
-      Walker(41, stand, 14, 31, "╧"),
-      Walker(42, walk, 14, 31, "╧"),
-      Walker(43, stand, 14, 31, "╧"),
-      Walker(44, walk, 14, 31, "╧"),
-      Walker(45, stand, 14, 31, "╧"),
-      Walker(46, walk, 14, 31, "╧"),
-      Walker(47, stand, 14, 31, "╧"),
+      {{12, 30, "☺", kLeftColor}, {13, 29, "-|-╤", kLeftColor}, {14, 29, "/ \\", kLeftColor}},
+      {{12, 30, "☺╟", kLeftColor}, {13, 29, "-|┘", kLeftColor}, {14, 29, "/ \\", kLeftColor}},
+      Walker(kLeftColor, 31, walk, 11, 31, "╧"),
+      Walker(kLeftColor, 32, stand, 10, 31, "╢"),
+      Walker(kLeftColor, 33, walk, 11, 31, "╤"),
+      Walker(kLeftColor, 34, walk, 12, 31, "╟"),
+      Walker(kLeftColor, 35, stand, 13, 31, "╧"),
+      Walker(kLeftColor, 36, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 37, stand, 14, 31, "╧"),
+      Walker(kLeftColor, 38, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 39, stand, 14, 31, "╧"),
+      Walker(kLeftColor, 40, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 41, stand, 14, 31, "╧"),
+      Walker(kLeftColor, 42, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 43, stand, 14, 31, "╧"),
+      Walker(kLeftColor, 44, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 45, stand, 14, 31, "╧"),
+      Walker(kLeftColor, 46, walk, 14, 31, "╧"),
+      Walker(kLeftColor, 47, stand, 14, 31, "╧"),
   };
   const std::vector<TextScreen> frames = t.FramesBeforeWaits();
   ASSERT_EQ(frames.size(), beats.size());
   for (std::size_t b = 0; b < beats.size(); ++b) {
     SCOPED_TRACE("beat " + std::to_string(b + 1));
-    ExpectArea(frames[b], 29, 48, beats[b], kLeftColor);
+    ExpectWindow(frames[b], 10, 14, 29, 48, beats[b]);
     for (int row = 10; row <= 14; ++row) {
       for (int column = 49; column <= 60; ++column) {
         EXPECT_EQ(frames[b].At(row, column), before.At(row, column))
@@ -168,7 +123,7 @@ TEST(DefaultFinishers, EndWithTheGlyphOnTheFloorAndTheWinnerBesideTheStandingLos
   };
   const std::vector<Case> cases = {
       {"right winner",
-       RightJustHit,
+       RightWinnerScreen,
        DefaultFinisherRight,
        {"                             ",  //
         "                             ",  //
@@ -177,7 +132,7 @@ TEST(DefaultFinishers, EndWithTheGlyphOnTheFloorAndTheWinnerBesideTheStandingLos
         "   / \\/ \\              ╧     "},
        33},
       {"left winner",
-       LeftJustHit,
+       LeftWinnerScreen,
        DefaultFinisherLeft,
        {"                             ",  //
         "                             ",  //
@@ -190,7 +145,7 @@ TEST(DefaultFinishers, EndWithTheGlyphOnTheFloorAndTheWinnerBesideTheStandingLos
     SCOPED_TRACE(c.name);
     TestConsole t;
     c.setUp(t);
-    c.finisher(t.con, kLeftColor, kRightColor, 500, kKoStep);
+    c.finisher(t.con, kLeftColor, kRightColor, 500, kWalkStep);
     const TextScreen& end = t.con.screen;
     for (int row = 10; row <= 14; ++row) {
       EXPECT_EQ(TextAt(end, row, 26, 29), c.rows10To14[row - 10]) << "row " << row;
@@ -207,7 +162,7 @@ TEST(DefaultFinishers, EndWithTheGlyphOnTheFloorAndTheWinnerBesideTheStandingLos
 }
 
 TEST(DefaultFinishers, WaitAStepOverOnePointTwoEveryBeat) {
-  for (const float koStep : {kKoStep, 10000.0f, 0.5f}) {
+  for (const float koStep : {kWalkStep, 10000.0f, 0.5f}) {
     SCOPED_TRACE(koStep);
     const long perBeat = DelayTicks(koStep / 1.2f);
     TestConsole right;
@@ -221,7 +176,7 @@ TEST(DefaultFinishers, WaitAStepOverOnePointTwoEveryBeat) {
       EXPECT_EQ(left.WaitTicks(), std::vector<long>(19, perBeat));
     }
   }
-  EXPECT_EQ(DelayTicks(kKoStep / 1.2f), 9);
+  EXPECT_EQ(DelayTicks(kWalkStep / 1.2f), 9);
 }
 
 // Q V's move has the knocked-out fighter perform a default finisher: each one
@@ -234,7 +189,7 @@ TEST(DefaultFinishers, DrawOnlyWithTheirOwnSidesColourAndTheStep) {
   const auto frames = [](void (*finisher)(Console&, int, int, float, float), Run run) {
     TestConsole t;
     SetColor(t.con, 9);
-    finisher(t.con, run.leftColor, run.rightColor, run.koPause, kKoStep);
+    finisher(t.con, run.leftColor, run.rightColor, run.koPause, kWalkStep);
     std::vector<std::string> shown;
     for (const TextScreen& f : t.FramesBeforeWaits()) {
       for (int row = 10; row <= 14; ++row) {

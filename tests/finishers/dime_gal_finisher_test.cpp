@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
 struct Frame {
   int index;  // in the frames before waits
@@ -25,16 +25,14 @@ struct Case {
 };
 
 // Right-winner pass: Dime Gal on the right, the loser standing on the left.
-const int W_R = kRightColor, L_R = kLeftColor;
 const std::vector<Mark> kRightItemLaid = {
-    {12, 50, "☺", W_R}, {13, 49, "-|-", W_R}, {14, 47, "╧ / \\", W_R}};
-const std::vector<Mark> kRightItem = {{14, 47, "╧", W_R}};
+    {12, 50, "☺", kRightColor}, {13, 49, "-|-", kRightColor}, {14, 47, "╧ / \\", kRightColor}};
+const std::vector<Mark> kRightItem = {{14, 47, "╧", kRightColor}};
 
 // Left-winner pass: Dime Gal on the left, the loser standing on the right.
-const int W_L = kLeftColor, L_L = kRightColor;
 const std::vector<Mark> kLeftItemLaid = {
-    {12, 30, "☺", W_L}, {13, 29, "-|-", W_L}, {14, 29, "/ \\ ╧", W_L}};
-const std::vector<Mark> kLeftItem = {{14, 33, "╧", W_L}};
+    {12, 30, "☺", kLeftColor}, {13, 29, "-|-", kLeftColor}, {14, 29, "/ \\ ╧", kLeftColor}};
+const std::vector<Mark> kLeftItem = {{14, 33, "╧", kLeftColor}};
 
 const std::vector<Case> kCases = {
     {"right winner",
@@ -42,61 +40,72 @@ const std::vector<Case> kCases = {
      DimeGalFinisherRight,
      {
          // Both fighters stand again; the attack pose's "╤" in column 48 stays.
-         {0,
-          Joined(kLeftLoser, {{12, 49, "╢☺", W_R}, {13, 48, "╤└|-", W_R}, {14, 49, "/ \\", W_R}})},
-         {1,
-          Joined(kLeftLoser, {{12, 49, "╢☺", W_R}, {13, 48, "╤└|-", W_R}, {14, 49, "/ \\", W_R}})},
-         {2,
-          Joined(kLeftLoser, {{12, 50, "☺", W_R}, {13, 48, "╤-|-", W_R}, {14, 49, "/ \\", W_R}})},
-         {3,
-          Joined(kLeftLoser, {{12, 50, "☺", W_R}, {13, 49, "┌|-", W_R}, {14, 48, "╟/ \\", W_R}})},
+         {0, Joined(kLeftLoser, {{12, 49, "╢☺", kRightColor},
+                                 {13, 48, "╤└|-", kRightColor},
+                                 {14, 49, "/ \\", kRightColor}})},
+         {1, Joined(kLeftLoser, {{12, 49, "╢☺", kRightColor},
+                                 {13, 48, "╤└|-", kRightColor},
+                                 {14, 49, "/ \\", kRightColor}})},
+         {2, Joined(kLeftLoser, {{12, 50, "☺", kRightColor},
+                                 {13, 48, "╤-|-", kRightColor},
+                                 {14, 49, "/ \\", kRightColor}})},
+         {3, Joined(kLeftLoser, {{12, 50, "☺", kRightColor},
+                                 {13, 49, "┌|-", kRightColor},
+                                 {14, 48, "╟/ \\", kRightColor}})},
          {4, Joined(kLeftLoser, kRightItemLaid)},
-         {5, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 49, "I♥U", W_R}}))},
-         {6, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 27, "You do?", L_R}}))},
-         {7, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 49, "No!", W_R}}))},
-         {8, Joined(kLeftLoser, {{11, 49, "No!", W_R},
-                                 {12, 49, "\\|/", W_R},
-                                 {13, 49, "-*-", W_R},
-                                 {14, 47, "╧ /|\\", W_R}})},
-         {9, Joined(kLeftLoser,
-                    {{11, 48, "\\ | /", W_R}, {13, 48, "-   -", W_R}, {14, 47, "╧", W_R}})},
+         {5, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 49, "I♥U", kRightColor}}))},
+         {6, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 27, "You do?", kLeftColor}}))},
+         {7, Joined(kLeftLoser, Joined(kRightItemLaid, {{11, 49, "No!", kRightColor}}))},
+         {8, Joined(kLeftLoser, {{11, 49, "No!", kRightColor},
+                                 {12, 49, "\\|/", kRightColor},
+                                 {13, 49, "-*-", kRightColor},
+                                 {14, 47, "╧ /|\\", kRightColor}})},
+         {9, Joined(kLeftLoser, {{11, 48, "\\ | /", kRightColor},
+                                 {13, 48, "-   -", kRightColor},
+                                 {14, 47, "╧", kRightColor}})},
          {10, Joined(kLeftLoser, kRightItem)},
-         {11,
-          Joined(kRightItem, {{12, 30, "☺", L_R}, {13, 29, "-|-╟", L_R}, {14, 29, "/ \\", L_R}})},
-         {12, Joined(kRightItem, {{13, 29, "/☺\\", L_R}, {14, 29, "/|\\╟", L_R}})},
+         {11, Joined(kRightItem, {{12, 30, "☺", kLeftColor},
+                                  {13, 29, "-|-╟", kLeftColor},
+                                  {14, 29, "/ \\", kLeftColor}})},
+         {12, Joined(kRightItem, {{13, 29, "/☺\\", kLeftColor}, {14, 29, "/|\\╟", kLeftColor}})},
      },
-     Joined(
-         kRightItem,
-         {{12, 25, "My eyes are dripping!", L_R}, {13, 29, "/☺\\", L_R}, {14, 29, "/|\\╟", L_R}})},
+     Joined(kRightItem, {{12, 25, "My eyes are dripping!", kLeftColor},
+                         {13, 29, "/☺\\", kLeftColor},
+                         {14, 29, "/|\\╟", kLeftColor}})},
     {"left winner",
      LeftWinnerScreen,
      DimeGalFinisherLeft,
      {
          // Both fighters stand again; the attack pose's "╤" in column 32 stays.
-         {0,
-          Joined(kRightLoser, {{12, 30, "☺╟", W_L}, {13, 29, "-|┘╤", W_L}, {14, 29, "/ \\", W_L}})},
-         {2,
-          Joined(kRightLoser, {{12, 30, "☺", W_L}, {13, 29, "-|-╤", W_L}, {14, 29, "/ \\", W_L}})},
-         {3,
-          Joined(kRightLoser, {{12, 30, "☺", W_L}, {13, 29, "-|┐", W_L}, {14, 29, "/ \\╢", W_L}})},
+         {0, Joined(kRightLoser, {{12, 30, "☺╟", kLeftColor},
+                                  {13, 29, "-|┘╤", kLeftColor},
+                                  {14, 29, "/ \\", kLeftColor}})},
+         {2, Joined(kRightLoser, {{12, 30, "☺", kLeftColor},
+                                  {13, 29, "-|-╤", kLeftColor},
+                                  {14, 29, "/ \\", kLeftColor}})},
+         {3, Joined(kRightLoser, {{12, 30, "☺", kLeftColor},
+                                  {13, 29, "-|┐", kLeftColor},
+                                  {14, 29, "/ \\╢", kLeftColor}})},
          {4, Joined(kRightLoser, kLeftItemLaid)},
-         {5, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 29, "I♥U", W_L}}))},
-         {6, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 47, "You do?", L_L}}))},
-         {7, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 29, "No!", W_L}}))},
-         {8, Joined(kRightLoser, {{11, 29, "No!", W_L},
-                                  {12, 29, "\\|/", W_L},
-                                  {13, 29, "-*-", W_L},
-                                  {14, 29, "/|\\ ╧", W_L}})},
-         {9, Joined(kRightLoser,
-                    {{11, 28, "\\ | /", W_L}, {13, 28, "-   -", W_L}, {14, 33, "╧", W_L}})},
+         {5, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 29, "I♥U", kLeftColor}}))},
+         {6, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 47, "You do?", kRightColor}}))},
+         {7, Joined(kRightLoser, Joined(kLeftItemLaid, {{11, 29, "No!", kLeftColor}}))},
+         {8, Joined(kRightLoser, {{11, 29, "No!", kLeftColor},
+                                  {12, 29, "\\|/", kLeftColor},
+                                  {13, 29, "-*-", kLeftColor},
+                                  {14, 29, "/|\\ ╧", kLeftColor}})},
+         {9, Joined(kRightLoser, {{11, 28, "\\ | /", kLeftColor},
+                                  {13, 28, "-   -", kLeftColor},
+                                  {14, 33, "╧", kLeftColor}})},
          {10, Joined(kRightLoser, kLeftItem)},
-         {11,
-          Joined(kLeftItem, {{12, 50, "☺", L_L}, {13, 48, "╢-|-", L_L}, {14, 49, "/ \\", L_L}})},
-         {12, Joined(kLeftItem, {{13, 49, "/☺\\", L_L}, {14, 48, "╢/|\\", L_L}})},
+         {11, Joined(kLeftItem, {{12, 50, "☺", kRightColor},
+                                 {13, 48, "╢-|-", kRightColor},
+                                 {14, 49, "/ \\", kRightColor}})},
+         {12, Joined(kLeftItem, {{13, 49, "/☺\\", kRightColor}, {14, 48, "╢/|\\", kRightColor}})},
      },
-     Joined(
-         kLeftItem,
-         {{12, 35, "My eyes are dripping!", L_L}, {13, 49, "/☺\\", L_L}, {14, 48, "╢/|\\", L_L}})},
+     Joined(kLeftItem, {{12, 35, "My eyes are dripping!", kRightColor},
+                        {13, 49, "/☺\\", kRightColor},
+                        {14, 48, "╢/|\\", kRightColor}})},
 };
 
 TEST(DimeGalFinisher, EndsWithOnlyTheItemLeftOfTheWinnerAndTheLoserInTears) {

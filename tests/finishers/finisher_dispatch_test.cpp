@@ -7,27 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-#include "stage/fighter_poses.h"
-#include "support/match_screens.h"
-#include "support/test_console.h"
+#include "support/finisher_screen.h"
 
 namespace {
 
-constexpr int kLeftColor = 4;
-constexpr int kRightColor = 13;
-constexpr float kKoPause = 300;
-constexpr float kKoStep = 11;
-
-// Both fighters standing and both life bars marked, so any drawing shows.
-void MatchScreen(TestConsole& t) {
-  DrawLeftStandingPose(t.con, kLeftColor);
-  DrawRightStandingPose(t.con, kRightColor);
-  WriteAt(t.con, 23, 1, "LIFE DEAD"_cp, 2);
-  SetColor(t.con, 7);
-}
+using namespace finisher_screen;
 
 // What a player sees of a run: every frame, every wait and the colour left current.
 struct Seen {
@@ -47,7 +33,7 @@ Seen Watch(TestConsole& t) {
 // The finishers played straight, one after the other, on a fresh match screen.
 Seen Played(const std::vector<FinisherAction>& actions) {
   TestConsole t;
-  MatchScreen(t);
+  RightWinnerScreen(t);  // any drawing shows on it
   for (const FinisherAction action : actions) {
     action(t.con, kLeftColor, kRightColor, kKoPause, kKoStep);
   }
@@ -57,7 +43,7 @@ Seen Played(const std::vector<FinisherAction>& actions) {
 Seen Dispatched(const std::string& name, float leftLife, float rightLife) {
   TestConsole t;
   t.strictDraws = true;
-  MatchScreen(t);
+  RightWinnerScreen(t);  // any drawing shows on it
   PlayFinisher(t.con, name, leftLife, rightLife, kLeftColor, kRightColor, kKoPause, kKoStep);
   return Watch(t);
 }
@@ -110,17 +96,6 @@ const std::vector<Row> kRows = {
 
 }  // namespace
 
-TEST(FinisherTable, HoldsEveryRosterFighterWithItsTwoFinishersInTestOrder) {
-  const auto table = FinisherTable();
-  ASSERT_EQ(table.size(), kRows.size());
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    SCOPED_TRACE(kRows[i].name);
-    EXPECT_EQ(table[i].name, kRows[i].name);
-    EXPECT_EQ(table[i].rightWinner, kRows[i].rightWinner);
-    EXPECT_EQ(table[i].leftWinner, kRows[i].leftWinner);
-  }
-}
-
 // Each winner plays exactly its own side's finisher and nothing else.
 TEST(PlayFinisher, PlaysTheWinnersFinisherForTheSideThatWon) {
   for (const Row& row : kRows) {
@@ -156,7 +131,7 @@ TEST(PlayFinisher, ComparesNamesWholeAndExactly) {
                            "Kip  Morse", "Kip Mors", "Gusk!", "QV", ""}) {
     SCOPED_TRACE(std::string("\"") + name + "\"");
     TestConsole t;
-    MatchScreen(t);
+    RightWinnerScreen(t);  // any drawing shows on it
     const TextScreen before = t.con.screen;
     PlayFinisher(t.con, name, 0, 0, kLeftColor, kRightColor, kKoPause, kKoStep);
     EXPECT_TRUE(t.events.empty()) << "a name without a row shows and waits for nothing";

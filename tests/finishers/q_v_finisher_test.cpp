@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
 struct Frame {
   int index;  // in the frames before waits
@@ -27,69 +27,75 @@ struct Case {
 };
 
 // Right-winner pass: Q V on the right, the loser on the left.
-const int W_R = kRightColor, L_R = kLeftColor;
-const std::vector<Mark> kRightGroup = {{12, 42, "☺   ☺   ☺   ☺", W_R},
-                                       {13, 41, "-∞- -∞- -|- -∞-", W_R},
-                                       {14, 41, "/ \\ / \\ / \\ / \\", W_R}};
+const std::vector<Mark> kRightGroup = {{12, 42, "☺   ☺   ☺   ☺", kRightColor},
+                                       {13, 41, "-∞- -∞- -|- -∞-", kRightColor},
+                                       {14, 41, "/ \\ / \\ / \\ / \\", kRightColor}};
 
 // Left-winner pass: Q V on the left, the loser on the right.
-const int W_L = kLeftColor, L_L = kRightColor;
-const std::vector<Mark> kLeftGroup = {{12, 26, "☺   ☺   ☺   ☺", W_L},
-                                      {13, 25, "-∞- -|- -∞- -∞-", W_L},
-                                      {14, 25, "/ \\ / \\ / \\ / \\", W_L}};
+const std::vector<Mark> kLeftGroup = {{12, 26, "☺   ☺   ☺   ☺", kLeftColor},
+                                      {13, 25, "-∞- -|- -∞- -∞-", kLeftColor},
+                                      {14, 25, "/ \\ / \\ / \\ / \\", kLeftColor}};
 
 const std::vector<Case> kCases = {
     {"right winner",
      RightWinnerScreen,
      QVFinisherRight,
-     W_R,
+     kRightColor,
      19,
      {
          // Q V stands up; the attack pose's "╤" in column 48 is left over.
-         {0, Joined(kLeftLoser, {{11, 35, "Look at all my buddies!", W_R},
-                                 {12, 50, "☺", W_R},
-                                 {13, 48, "╤-|-", W_R},
-                                 {14, 49, "/ \\", W_R}})},
-         {1, Joined(kLeftLoser, {{11, 35, "Look at all my buddies!", W_R},
-                                 {12, 46, "☺   ☺   ☺", W_R},
-                                 {13, 45, "-∞- -|- -∞-", W_R},
-                                 {14, 45, "/ \\ / \\ / \\", W_R}})},
-         {2, Joined(kLeftLoser, Joined(kRightGroup, {{11, 35, "Look at all my buddies!", W_R}}))},
-         {3, Joined(kLeftLoser, Joined(kRightGroup, {{11, 24, "I want one!", L_R}}))},
-         {4, Joined(kLeftLoser, Joined(kRightGroup, {{11, 35, "Nope, I am just huge!", W_R}}))},
+         {0, Joined(kLeftLoser, {{11, 35, "Look at all my buddies!", kRightColor},
+                                 {12, 50, "☺", kRightColor},
+                                 {13, 48, "╤-|-", kRightColor},
+                                 {14, 49, "/ \\", kRightColor}})},
+         {1, Joined(kLeftLoser, {{11, 35, "Look at all my buddies!", kRightColor},
+                                 {12, 46, "☺   ☺   ☺", kRightColor},
+                                 {13, 45, "-∞- -|- -∞-", kRightColor},
+                                 {14, 45, "/ \\ / \\ / \\", kRightColor}})},
+         {2, Joined(kLeftLoser,
+                    Joined(kRightGroup, {{11, 35, "Look at all my buddies!", kRightColor}}))},
+         {3, Joined(kLeftLoser, Joined(kRightGroup, {{11, 24, "I want one!", kLeftColor}}))},
+         {4, Joined(kLeftLoser,
+                    Joined(kRightGroup, {{11, 35, "Nope, I am just huge!", kRightColor}}))},
          // The group is gone and the loser throws its glyph: the walk-up has begun.
-         {5, {{12, 30, "☺", L_R}, {13, 29, "-|-╤", L_R}, {14, 29, "/ \\", L_R}}},
+         {5,
+          {{12, 30, "☺", kLeftColor}, {13, 29, "-|-╤", kLeftColor}, {14, 29, "/ \\", kLeftColor}}},
      },
-     {{11, 38, "Where did they go?", L_R},
-      {12, 47, "☺", L_R},
-      {13, 46, "-|-", L_R},
-      {14, 31, "╧", L_R},
-      {14, 46, "/ \\", L_R}}},
+     {{11, 38, "Where did they go?", kLeftColor},
+      {12, 47, "☺", kLeftColor},
+      {13, 46, "-|-", kLeftColor},
+      {14, 31, "╧", kLeftColor},
+      {14, 46, "/ \\", kLeftColor}}},
     {"left winner",
      LeftWinnerScreen,
      QVFinisherLeft,
-     W_L,
+     kLeftColor,
      20,
      {
          // Q V stands up; the attack pose's "╤" in column 32 is left over.
-         {0, Joined(kRightLoser, {{11, 25, "Look at all my buddies!", W_L},
-                                  {12, 30, "☺", W_L},
-                                  {13, 29, "-|-╤", W_L},
-                                  {14, 29, "/ \\", W_L}})},
-         {1, Joined(kRightLoser, {{11, 25, "Look at all my buddies!", W_L},
-                                  {12, 26, "☺   ☺   ☺", W_L},
-                                  {13, 25, "-∞- -|- -∞-", W_L},
-                                  {14, 25, "/ \\ / \\ / \\", W_L}})},
-         {2, Joined(kRightLoser, Joined(kLeftGroup, {{11, 25, "Look at all my buddies!", W_L}}))},
-         {3, Joined(kRightLoser, Joined(kLeftGroup, {{11, 44, "I want one!", L_L}}))},
-         {4, Joined(kRightLoser, Joined(kLeftGroup, {{11, 25, "Nope, I am just huge!", W_L}}))},
-         {5, {{12, 50, "☺", L_L}, {13, 48, "╤-|-", L_L}, {14, 49, "/ \\", L_L}}},
+         {0, Joined(kRightLoser, {{11, 25, "Look at all my buddies!", kLeftColor},
+                                  {12, 30, "☺", kLeftColor},
+                                  {13, 29, "-|-╤", kLeftColor},
+                                  {14, 29, "/ \\", kLeftColor}})},
+         {1, Joined(kRightLoser, {{11, 25, "Look at all my buddies!", kLeftColor},
+                                  {12, 26, "☺   ☺   ☺", kLeftColor},
+                                  {13, 25, "-∞- -|- -∞-", kLeftColor},
+                                  {14, 25, "/ \\ / \\ / \\", kLeftColor}})},
+         {2, Joined(kRightLoser,
+                    Joined(kLeftGroup, {{11, 25, "Look at all my buddies!", kLeftColor}}))},
+         {3, Joined(kRightLoser, Joined(kLeftGroup, {{11, 44, "I want one!", kRightColor}}))},
+         {4,
+          Joined(kRightLoser, Joined(kLeftGroup, {{11, 25, "Nope, I am just huge!", kLeftColor}}))},
+         {5,
+          {{12, 50, "☺", kRightColor},
+           {13, 48, "╤-|-", kRightColor},
+           {14, 49, "/ \\", kRightColor}}},
      },
-     {{11, 30, "Where did they go?", L_L},
-      {12, 33, "☺", L_L},
-      {13, 32, "-|-", L_L},
-      {14, 32, "/ \\", L_L},
-      {14, 49, "╧", L_L}}},
+     {{11, 30, "Where did they go?", kRightColor},
+      {12, 33, "☺", kRightColor},
+      {13, 32, "-|-", kRightColor},
+      {14, 32, "/ \\", kRightColor},
+      {14, 49, "╧", kRightColor}}},
 };
 
 TEST(QVFinisher, EndsWithTheLoserAloneWonderingWhereTheyWent) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
 #include "match/hit_animations.h"
 #include "match/knockouts.h"
 #include "match/match_intro.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
 struct Case {
   std::string winnerName;

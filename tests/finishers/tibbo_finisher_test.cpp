@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
-const int W = kLeftColor, L = kRightColor;
 constexpr int kWalkBeats = 19;
 
-class TibboLeft : public ::testing::Test {
+class TibboFinisherLeftWinner : public ::testing::Test {
  protected:
   void SetUp() override {
     LeftWinnerScreen(t);
@@ -27,18 +26,18 @@ class TibboLeft : public ::testing::Test {
   std::vector<TextScreen> frames;
 };
 
-TEST_F(TibboLeft, EndsWithTheStrikeAndCrackOnTheGroundRow) {
+TEST_F(TibboFinisherLeftWinner, EndsWithTheStrikeAndCrackOnTheGroundRow) {
   ExpectSky(t.con.screen, before,
-            {{11, 49, "☺", W},
-             {12, 49, "|-", W},
-             {13, 49, "|", W},
-             {13, 51, "-", L},
-             {14, 31, "╧", W},
-             {14, 45, "Crack!", W},
-             {14, 51, "\\", L}});
+            {{11, 49, "☺", kLeftColor},
+             {12, 49, "|-", kLeftColor},
+             {13, 49, "|", kLeftColor},
+             {13, 51, "-", kRightColor},
+             {14, 31, "╧", kLeftColor},
+             {14, 45, "Crack!", kLeftColor},
+             {14, 51, "\\", kRightColor}});
 }
 
-TEST_F(TibboLeft, WalksUpFirstThenPacesItsStancesAndHoldsTheStrike) {
+TEST_F(TibboFinisherLeftWinner, WalksUpFirstThenPacesItsStancesAndHoldsTheStrike) {
   std::vector<long> waits;
   AppendWaits(waits, kWalkBeats, kDefaultStep);
   waits.push_back(kPause);  // the line
@@ -47,14 +46,14 @@ TEST_F(TibboLeft, WalksUpFirstThenPacesItsStancesAndHoldsTheStrike) {
   EXPECT_EQ(t.WaitTicks(), waits);
 }
 
-TEST_F(TibboLeft, TheLineFillsRowElevenFromColumn25To61) {
+TEST_F(TibboFinisherLeftWinner, TheLineFillsRowElevenFromColumn25To61) {
   const TextScreen& frame = frames[kWalkBeats];
   EXPECT_EQ(TextAt(frame, 11, 25, 37), "I know karate and have a paper route!");
-  EXPECT_EQ(ColorAt(frame, 11, 25), W);
-  EXPECT_EQ(ColorAt(frame, 11, 61), W);
+  EXPECT_EQ(ColorAt(frame, 11, 25), kLeftColor);
+  EXPECT_EQ(ColorAt(frame, 11, 61), kLeftColor);
 }
 
-TEST_F(TibboLeft, StancesInSideViewBesideTheLoser) {
+TEST_F(TibboFinisherLeftWinner, StancesInSideViewBesideTheLoser) {
   // Rows 11-14, columns 45-51, after each beat from the line on. The loser's
   // figure stands in columns 49-51 and Tibbo's kicks and strike reach into it.
   const std::vector<std::vector<std::string>> beats = {
@@ -78,14 +77,15 @@ TEST_F(TibboLeft, StancesInSideViewBesideTheLoser) {
       EXPECT_EQ(TextAt(frame, row, 45, 7), beats[b][row - 11]) << "row " << row;
       for (int column = 45; column <= 48; ++column) {
         if (frame.At(row, column).code != ' ') {
-          EXPECT_EQ(ColorAt(frame, row, column), W) << "row " << row << " column " << column;
+          EXPECT_EQ(ColorAt(frame, row, column), kLeftColor)
+              << "row " << row << " column " << column;
         }
       }
     }
   }
 }
 
-TEST_F(TibboLeft, TheJumpClearsTheLineAndTheGroundRow) {
+TEST_F(TibboFinisherLeftWinner, TheJumpClearsTheLineAndTheGroundRow) {
   const TextScreen& jump = frames[kWalkBeats + 9];
   EXPECT_EQ(TextAt(jump, 11, 25, 37), std::string(23, ' ') + "☺/" + std::string(12, ' '));
   EXPECT_EQ(TextAt(jump, 14, 45, 5), "     ");

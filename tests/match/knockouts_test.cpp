@@ -12,6 +12,7 @@
 #include "console/cp437.h"
 #include "console/delay.h"
 #include "finishers/finisher_dispatch.h"
+#include "stage/beats.h"
 #include "support/match_screens.h"
 #include "support/test_console.h"
 
@@ -27,16 +28,20 @@ constexpr long kQuoteTicks = 499;
 // fighter standing with a life of -1 on its bar, the right one in its attack pose.
 void RightJustHit(TestConsole& t) {
   DrawScreenAfterWinningHit(t.con, Winner::kRight, kLeftColor, kRightColor, DeadLabel::kWithout);
-  WriteAt(t.con, 23, 1, "LIF▌"_cp, kLeftColor);
-  WriteAt(t.con, 23, 40, "LIFE█████"_cp, kRightColor);
+  SetColor(t.con, kLeftColor);
+  PrintAt(t.con, 23, 1, "LIF▌"_cp);
+  SetColor(t.con, kRightColor);
+  PrintAt(t.con, 23, 40, "LIFE█████"_cp);
   SetColor(t.con, 7);
 }
 
 // The same after the left fighter's winning hit, the right fighter's life at 0.
 void LeftJustHit(TestConsole& t) {
   DrawScreenAfterWinningHit(t.con, Winner::kLeft, kLeftColor, kRightColor, DeadLabel::kWithout);
-  WriteAt(t.con, 23, 1, "LIFE███████"_cp, kLeftColor);
-  WriteAt(t.con, 23, 40, "LIFE"_cp, kRightColor);
+  SetColor(t.con, kLeftColor);
+  PrintAt(t.con, 23, 1, "LIFE███████"_cp);
+  SetColor(t.con, kRightColor);
+  PrintAt(t.con, 23, 40, "LIFE"_cp);
   SetColor(t.con, 7);
 }
 

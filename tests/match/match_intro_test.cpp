@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,13 +35,13 @@ struct Backdrop {
 
 const char* const kEmpty = "                    ";
 
-const Backdrop kNoBackdrop = {"nothing",
+const Backdrop kNoBackdrop = {"no backdrop",
                               {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
                                kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty},
                               {}};
 
 const Backdrop kGallery = {
-    "gallery",
+    "the gallery",
     {"▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▓▓",
      "▓▓▓▓▓▓▓▓▓▒▒▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▒▒▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▒▒▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▒▒▓▓▓▓▓▓▓▓▓",
      "▓▓▓▒▒▓▓▓▓▒▒▓▓▓▓▓▓▓▓▓", "▓▓▓▒▒▓▓▓▓▒▒oe's▓▓▓▓▓", "▓▓▓▓▒▒▒▒▒▒▓▓Art▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓Gallery▓▓",
@@ -48,7 +49,7 @@ const Backdrop kGallery = {
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}};
 
 const Backdrop kLeafyTree = {
-    "leafy tree",
+    "the leafy tree",
     {kEmpty, kEmpty, kEmpty, "      ▓▓▓▓▓▓▓▓      ", "   ▓▓▓▓▓▓▓▓▓▓▓▓▓▓   ", " ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ",
      " ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ", "   ▓▓▓▓▓▓▓▓▓▓▓▓▓▓   ", "      ▓▓▓▓▓▓▓▓      ", "         ▓▓         ",
      "         ▓▓         ", "         ▓▓         ", "         ▓▓         ",
@@ -56,13 +57,13 @@ const Backdrop kLeafyTree = {
     {0, 0, 0, 2, 2, 2, 2, 2, 2, 6, 6, 6, 6, 6}};
 
 const Backdrop kPineTree = {
-    "pine tree",
+    "the pine tree",
     {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, "         ▓▓         ", "        ▓▓▓▓        ",
      "      ▓▓▓▓▓▓▓▓      ", "    ▓▓▓▓▓▓▓▓▓▓▓▓    ", "   ▓▓▓▓▓▓▓▓▓▓▓▓▓▓   ", "  ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓  ",
      "         ▓▓         ", "         ▓▓         "},
     {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 6, 6}};
 
-const Backdrop kCastle = {"castle",
+const Backdrop kCastle = {"the castle",
                           {kEmpty, kEmpty, kEmpty, kEmpty, "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓",
                            "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", " ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ", " ▓▓▓White▓Castle▓▓▓ ",
                            " ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ", " ▓▓O▓▓O▓▓O▓▓O▓▓O▓▓▓ ", " ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ",
@@ -70,7 +71,7 @@ const Backdrop kCastle = {"castle",
                           {0, 0, 0, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}};
 
 const Backdrop kTowerBlock = {
-    "tower block",
+    "the tower block",
     {"▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓", "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓",
      "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓", "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓",
      "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓", "▓▓▓  ▓▓▓▓  ▓▓▓▓  ▓▓▓", "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓", "▓▓▓▓▓▓▓▓    ▓▓▓▓▓▓▓▓",
@@ -78,8 +79,7 @@ const Backdrop kTowerBlock = {
     {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}};
 
 void ExpectBackdrop(const TextScreen& screen, int column, const Backdrop& backdrop) {
-  SCOPED_TRACE(std::string("expected the ") + backdrop.name + " at column " +
-               std::to_string(column));
+  SCOPED_TRACE(std::string("expected ") + backdrop.name + " at column " + std::to_string(column));
   for (int row = 1; row <= 14; ++row) {
     EXPECT_EQ(TextAt(screen, row, column, 20), backdrop.rows[row - 1]) << "row " << row;
     const int color = backdrop.colors[row - 1];
@@ -97,6 +97,12 @@ struct ArenaCase {
   const Backdrop* left;
   const Backdrop* right;
 };
+
+// How a failure and the test list name a case: the draws and the backdrops they pick.
+void PrintTo(const ArenaCase& arena, std::ostream* out) {
+  *out << "draws " << arena.g << " and " << arena.m << ": " << arena.left->name << " on the left, "
+       << arena.right->name << " on the right";
+}
 
 class ArenaChoice : public testing::TestWithParam<ArenaCase> {};
 

@@ -19,12 +19,10 @@ std::string Blanks(int count) {
 
 // Row 23 filled with "x" in colour 8 first, so the test sees which cells the
 // bars leave as they were.
-TestConsole WithMarkedBarRow() {
-  TestConsole t;
+void MarkBarRow(TestConsole& t) {
   SetColor(t.con, 8);
   SetCursor(t.con, 23, 1);
   PrintText(t.con, std::string(80, 'x'));
-  return t;
 }
 
 constexpr int kLeftColor = 12;
@@ -59,7 +57,8 @@ TEST(LifeBars, ShowTheLifeInBlocksAndHalfBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.life);
     {
-      TestConsole t = WithMarkedBarRow();
+      TestConsole t;
+      MarkBarRow(t);
       DrawLifeBars(t.con, c.life, kNoBar, kLeftColor, kRightColor);
       EXPECT_EQ(TextAt(t.con.screen, 23, 1, 40), c.bar) << "left";
       if (c.bar.starts_with("LIFE")) {
@@ -67,7 +66,8 @@ TEST(LifeBars, ShowTheLifeInBlocksAndHalfBlocks) {
       }
     }
     {
-      TestConsole t = WithMarkedBarRow();
+      TestConsole t;
+      MarkBarRow(t);
       DrawLifeBars(t.con, kNoBar, c.life, kLeftColor, kRightColor);
       // Column 40 is blanked with the left bar, so the right bar never finds it as it was.
       std::string bar = c.bar;
@@ -82,7 +82,8 @@ TEST(LifeBars, ShowTheLifeInBlocksAndHalfBlocks) {
 }
 
 TEST(LifeBars, RightBarIsDrawnLastAndLeavesItsColour) {
-  TestConsole t = WithMarkedBarRow();
+  TestConsole t;
+  MarkBarRow(t);
   DrawLifeBars(t.con, 71, 30, kLeftColor, kRightColor);
   const TextScreen& s = t.con.screen;
   // The left half block in column 40 is covered by the right bar.

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "../console/wave_probe.h"
 #include "console/square_wave.h"
+#include "support/wave_probe.h"
 
 using namespace std::chrono_literals;
 

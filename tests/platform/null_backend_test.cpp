@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/game.h"
+#include "platform/data_files.h"
 #include "support/test_console.h"
 
 namespace {
@@ -23,7 +24,8 @@ TEST(NullBackend, PlaysAWholeGameHeadless) {
     }
   };
   SeededRandom random;
-  Console con(backend, backend, backend, backend, random);
+  DiskDataFiles dataFiles;
+  Console con(backend, backend, backend, backend, random, dataFiles);
   RunGame(con, BRAWL_DATA_DIR "/gameplay.dat");
 
   EXPECT_GT(backend.Frames(), 100) << "the title and a match draw many frames";

@@ -1,25 +1,24 @@
 #include "support/match_screens.h"
 
 #include "console/cp437.h"
+#include "stage/beats.h"
 #include "stage/fighter_poses.h"
 
 namespace {
 constexpr int kGreen = 2;
 }  // namespace
 
-void WriteAt(Console& con, int row, int column, std::string_view text, int color) {
-  SetColor(con, color);
-  SetCursor(con, row, column);
-  PrintText(con, text);
-}
-
 void DrawDeadLabel(Console& con, Winner winner, int leftColor, int rightColor) {
   if (winner == Winner::kRight) {
-    WriteAt(con, 23, 1, "LIFE"_cp, leftColor);
-    WriteAt(con, 23, 5, " DEAD"_cp, kGreen);
+    SetColor(con, leftColor);
+    PrintAt(con, 23, 1, "LIFE"_cp);
+    SetColor(con, kGreen);
+    PrintAt(con, 23, 5, " DEAD"_cp);
   } else {
-    WriteAt(con, 23, 40, "LIFE"_cp, rightColor);
-    WriteAt(con, 23, 45, "DEAD"_cp, kGreen);
+    SetColor(con, rightColor);
+    PrintAt(con, 23, 40, "LIFE"_cp);
+    SetColor(con, kGreen);
+    PrintAt(con, 23, 45, "DEAD"_cp);
   }
 }
 

@@ -13,9 +13,6 @@ enum class Winner { kLeft, kRight };
 // for the finisher.
 enum class DeadLabel { kWithout, kWith };
 
-// Writes code page 437 text at (row, column) in `color`.
-void WriteAt(Console& con, int row, int column, std::string_view text, int color);
-
 // "LIFE" in the loser's colour and "DEAD" in green on the loser's life bar.
 void DrawDeadLabel(Console& con, Winner winner, int leftColor, int rightColor);
 

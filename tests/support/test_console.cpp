@@ -1,8 +1,21 @@
 #include "support/test_console.h"
 
 #include <cmath>
+#include <type_traits>
 
-TestConsole::TestConsole() : con(*this, *this, *this, *this, *this) {}
+TestConsole::TestConsole() : con(*this, *this, *this, *this, *this, *this) {}
+
+void TestConsole::Record(TestEvent event) {
+  if (record) events.push_back(std::move(event));
+}
+
+DataFileRead TestConsole::Read(const std::string& path) {
+  const auto held = dataFiles.find(path);
+  if (held == dataFiles.end()) return disk_.Read(path);
+  DataFileRead read;
+  read.bytes = held->second;
+  return read;
+}
 
 void TestConsole::DrawsPercent(std::initializer_list<int> values) {
   // The middle of the value's hundredth, so INT(r x 100) is exactly the value.
@@ -10,7 +23,7 @@ void TestConsole::DrawsPercent(std::initializer_list<int> values) {
 }
 
 void TestConsole::Present(const TextScreen& screen) {
-  events.push_back(FrameEvent{screen});
+  Record(FrameEvent{screen});
 }
 
 std::optional<KeyCode> TestConsole::TakeKey(Nanos) {
@@ -31,12 +44,13 @@ KeyCode TestConsole::WaitKey() {
 
 void TestConsole::SleepUntil(Nanos deadline) {
   const Nanos span = deadline - now;
-  events.push_back(WaitEvent{static_cast<long>(span / kDelayTick), span});
+  ++waits;
+  Record(WaitEvent{static_cast<long>(span / kDelayTick), span});
   now = deadline;
 }
 
 void TestConsole::Play(const Note& note) {
-  events.push_back(NoteEvent{note});
+  Record(NoteEvent{note});
 }
 
 float TestConsole::Next() {
@@ -45,16 +59,16 @@ float TestConsole::Next() {
     value = draws.front();
     draws.pop_front();
   } else if (strictDraws) {
-    throw std::runtime_error("the test's random draws ran out");
+    throw DrawsRanOut();
   } else {
     value = fallback_.Next();
   }
-  events.push_back(DrawEvent{value});
+  Record(DrawEvent{value});
   return value;
 }
 
 void TestConsole::Reseed(double) {
-  events.push_back(ReseedEvent{});
+  Record(ReseedEvent{});
 }
 
 std::vector<TextScreen> TestConsole::Frames() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -13,10 +14,16 @@
 #include "console/console.h"
 #include "console/delay.h"
 #include "console/random_source.h"
+#include "platform/data_files.h"
 
 // The script of keys ran out while the game still wanted one.
 struct KeysRanOut : std::runtime_error {
   KeysRanOut() : std::runtime_error("the test's key script ran out") {}
+};
+
+// The given random draws ran out while strictDraws was set.
+struct DrawsRanOut : std::runtime_error {
+  DrawsRanOut() : std::runtime_error("the test's random draws ran out") {}
 };
 
 struct FrameEvent {
@@ -35,19 +42,25 @@ struct DrawEvent {
 };
 using TestEvent = std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, DrawEvent>;
 
-class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
+class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, DataFileSource {
  public:
   TestConsole();
+  // The Console records into the TestConsole it was made with: a copy would
+  // record into the original, so there are none.
+  TestConsole(const TestConsole&) = delete;
+  TestConsole& operator=(const TestConsole&) = delete;
 
   Console con;
   std::vector<TestEvent> events;
+  // Off: nothing lands in `events` (a long run's draws alone would fill the memory).
+  bool record = true;
 
   // Keys: each entry is one poll's answer; an empty entry is a poll with no key
   // waiting. WaitKey skips empty entries. When the script is used up, key reads throw.
   std::deque<KeyCode> keys;
 
   // Random draws, used in order. When they run out the draws come from a seeded
-  // generator (or throw KeysRanOut-like errors if strictDraws is set).
+  // generator, or with strictDraws set a draw throws DrawsRanOut.
   std::deque<float> draws;
   bool strictDraws = false;
 
@@ -66,6 +79,15 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
   // Forget what was recorded so far (the screen stays as it is).
   void ClearEvents() { events.clear(); }
 
+  // Data files held in memory, by path; any other path is read from the disk
+  // the way the game reads it.
+  std::map<std::string, std::string> dataFiles;
+
+  // How often the game heeded signals outside a wait, and how often it waited
+  // (counted also when nothing is recorded).
+  long heeds = 0;
+  long waits = 0;
+
   Nanos now{0};
 
  private:
@@ -78,8 +100,12 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource {
   void Play(const Note& note) override;
   float Next() override;
   void Reseed(double secondsSinceMidnight) override;
+  void HeedSignals() override { ++heeds; }
+  DataFileRead Read(const std::string& path) override;
+  void Record(TestEvent event);
 
   SeededRandom fallback_;
+  DiskDataFiles disk_;
 };
 
 // The text of `length` cells from (row, column) of a frame, as UTF-8 (so tests

@@ -1,9 +1,8 @@
 // Moon Grast's cat: the winner throws and walks up to the loser as every fighter
 // does, then turns into a cat beside it, and the loser wonders at the kitty.
-#include "console/delay.h"
 #include "finishers/default_finishers.h"
 #include "finishers/signature_finishers.h"
-#include "stage/beat_writes.h"
+#include "stage/beats.h"
 
 void MoonGrastFinisherRight(Console& con, int leftColor, int rightColor, float koPause,
                             float koStep) {
@@ -13,12 +12,10 @@ void MoonGrastFinisherRight(Console& con, int leftColor, int rightColor, float k
 
   // The cat curls up in columns 32-35, its head at the loser's side.
   SetColor(con, winner);
-  Draw(con, {{12, 32, "m   "_cp}, {13, 32, "O__/"_cp}, {14, 32, "/\\/\\"_cp}});
-  Delay(con, koStep / 1.2f);
+  PlayBeat(con, {{12, 32, "m   "_cp}, {13, 32, "O__/"_cp}, {14, 32, "/\\/\\"_cp}}, koStep / 1.2f);
 
   SetColor(con, loser);
-  Draw(con, {{11, 28, "Your a kitty?"_cp}});
-  Delay(con, koPause * 2.0f);
+  PlayBeat(con, {{11, 28, "Your a kitty?"_cp}}, koPause * 2.0f);
 }
 
 void MoonGrastFinisherLeft(Console& con, int leftColor, int rightColor, float koPause,
@@ -29,10 +26,8 @@ void MoonGrastFinisherLeft(Console& con, int leftColor, int rightColor, float ko
 
   // The cat curls up in columns 45-48, its head at the loser's side.
   SetColor(con, winner);
-  Draw(con, {{12, 46, "  m"_cp}, {13, 45, "\\__O"_cp}, {14, 45, "/\\/\\"_cp}});
-  Delay(con, koStep / 1.2f);
+  PlayBeat(con, {{12, 46, "  m"_cp}, {13, 45, "\\__O"_cp}, {14, 45, "/\\/\\"_cp}}, koStep / 1.2f);
 
   SetColor(con, loser);
-  Draw(con, {{11, 43, "Your a kitty?"_cp}});
-  Delay(con, koPause * 2.0f);
+  PlayBeat(con, {{11, 43, "Your a kitty?"_cp}}, koPause * 2.0f);
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
 // The columns from..to of one row that hold anything but a blank.
 std::vector<int> Filled(const TextScreen& screen, int row, int from, int to) {
@@ -66,10 +66,7 @@ constexpr int kDashAppears = 43;
 constexpr int kDashRuns = 44;
 constexpr int kLoserFalls = 58;
 
-const int W_R = kRightColor, L_R = kLeftColor;
-const int W_L = kLeftColor, L_L = kRightColor;
-
-TEST(KipDisc, EndFramesOnBothSides) {
+TEST(KipFinisher, EndFramesOnBothSides) {
   struct Case {
     std::string name;
     void (*setUp)(TestConsole&);
@@ -81,22 +78,22 @@ TEST(KipDisc, EndFramesOnBothSides) {
       {"right winner: the loser's head lies on the ground, the gun beside its feet",
        RightWinnerScreen,
        KipFinisherRight,
-       {{11, 30, "Well, um, no you aren't!", W_R},
-        {12, 50, "☺", W_R},
-        {13, 29, "-|-", L_R},
-        {13, 48, "\\-|-", W_R},
-        {14, 27, "☺", L_R},
-        {14, 29, "/ \\╤", L_R},
-        {14, 48, "╤/ \\", W_R}},
+       {{11, 30, "Well, um, no you aren't!", kRightColor},
+        {12, 50, "☺", kRightColor},
+        {13, 29, "-|-", kLeftColor},
+        {13, 48, "\\-|-", kRightColor},
+        {14, 27, "☺", kLeftColor},
+        {14, 29, "/ \\╤", kLeftColor},
+        {14, 48, "╤/ \\", kRightColor}},
        RightWaits()},
       {"left winner: the loser lies flat and admits it",
        LeftWinnerScreen,
        KipFinisherLeft,
-       {{12, 30, "☺", W_L},
-        {13, 29, "-|-", W_L},
-        {13, 35, "Damn, your awesome!", L_L},
-        {14, 29, "/ \\", W_L},
-        {14, 50, "==|o", L_L}},
+       {{12, 30, "☺", kLeftColor},
+        {13, 29, "-|-", kLeftColor},
+        {13, 35, "Damn, your awesome!", kRightColor},
+        {14, 29, "/ \\", kLeftColor},
+        {14, 50, "==|o", kRightColor}},
        LeftWaits()},
   };
   for (const Case& c : cases) {
@@ -108,7 +105,7 @@ TEST(KipDisc, EndFramesOnBothSides) {
   }
 }
 
-class KipRight : public ::testing::Test {
+class KipFinisherRightWinner : public ::testing::Test {
  protected:
   void SetUp() override {
     RightWinnerScreen(t);
@@ -120,7 +117,7 @@ class KipRight : public ::testing::Test {
   std::vector<TextScreen> frames;
 };
 
-TEST_F(KipRight, WaitsAPauseBeforeWritingAnything) {
+TEST_F(KipFinisherRightWinner, WaitsAPauseBeforeWritingAnything) {
   TestConsole fresh;
   RightWinnerScreen(fresh);
   for (int row = 1; row <= 25; ++row) {
@@ -131,7 +128,7 @@ TEST_F(KipRight, WaitsAPauseBeforeWritingAnything) {
   }
 }
 
-TEST_F(KipRight, WindsUpBeforeEachThrow) {
+TEST_F(KipFinisherRightWinner, WindsUpBeforeEachThrow) {
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE("throw " + std::to_string(n + 1));
     const int first = kFirstWindUp + n * kThrowLength;
@@ -144,7 +141,7 @@ TEST_F(KipRight, WindsUpBeforeEachThrow) {
   EXPECT_EQ(TextAt(frames[kHeadFlight], 13, 48, 4), "\\-|-");
 }
 
-TEST_F(KipRight, TheDashFliesFromColumn47ToColumn32AndStopsShortOfTheLoser) {
+TEST_F(KipFinisherRightWinner, TheDashFliesFromColumn47ToColumn32AndStopsShortOfTheLoser) {
   for (int n = 0; n < 3; ++n) {
     SCOPED_TRACE("throw " + std::to_string(n + 1));
     const int flight = kFirstWindUp + n * kThrowLength + 4;
@@ -153,9 +150,9 @@ TEST_F(KipRight, TheDashFliesFromColumn47ToColumn32AndStopsShortOfTheLoser) {
       const int dash = 47 - step;
       EXPECT_EQ(Filled(frame, 13, 32, 48), std::vector<int>{dash}) << "step " << step;
       EXPECT_EQ(TextAt(frame, 13, dash, 1), "-");
-      EXPECT_EQ(ColorAt(frame, 13, dash), W_R);
+      EXPECT_EQ(ColorAt(frame, 13, dash), kRightColor);
       EXPECT_EQ(TextAt(frame, 13, 29, 3), "-|┘");
-      EXPECT_EQ(ColorAt(frame, 13, 29), L_R);
+      EXPECT_EQ(ColorAt(frame, 13, 29), kLeftColor);
     }
     // Gone before the next wait; after the third throw the loser's gun fills column 32.
     const TextScreen& after = frames[flight + 16];
@@ -169,7 +166,7 @@ TEST_F(KipRight, TheDashFliesFromColumn47ToColumn32AndStopsShortOfTheLoser) {
   EXPECT_EQ(Filled(frames[kHeadRoll], 12, 31, 48), std::vector<int>{});
 }
 
-TEST_F(KipRight, RowElevenIsWrittenOverButNeverCleared) {
+TEST_F(KipFinisherRightWinner, RowElevenIsWrittenOverButNeverCleared) {
   struct Line {
     int frame;
     std::string text;  // columns 30-53
@@ -189,28 +186,28 @@ TEST_F(KipRight, RowElevenIsWrittenOverButNeverCleared) {
     EXPECT_EQ(Filled(frame, 11, 54, 80), std::vector<int>{});
   }
   // The loser's cries in its colour, Kip's words in Kip's.
-  EXPECT_EQ(ColorAt(frames[kFirstWindUp + kThrowLength], 11, 30), L_R);
-  EXPECT_EQ(ColorAt(frames[kFirstWindUp + kThrowLength], 11, 35), W_R);
-  EXPECT_EQ(ColorAt(frames[kGunBeat], 11, 50), L_R);
-  EXPECT_EQ(ColorAt(frames[kGunBeat], 11, 51), W_R);
-  EXPECT_EQ(ColorAt(frames[kLastWindUp], 11, 30), W_R);
+  EXPECT_EQ(ColorAt(frames[kFirstWindUp + kThrowLength], 11, 30), kLeftColor);
+  EXPECT_EQ(ColorAt(frames[kFirstWindUp + kThrowLength], 11, 35), kRightColor);
+  EXPECT_EQ(ColorAt(frames[kGunBeat], 11, 50), kLeftColor);
+  EXPECT_EQ(ColorAt(frames[kGunBeat], 11, 51), kRightColor);
+  EXPECT_EQ(ColorAt(frames[kLastWindUp], 11, 30), kRightColor);
 }
 
-TEST_F(KipRight, TheGunStandsReadyAfterTheThirdThrow) {
+TEST_F(KipFinisherRightWinner, TheGunStandsReadyAfterTheThirdThrow) {
   const TextScreen& frame = frames[kGunBeat];
   EXPECT_EQ(TextAt(frame, 12, 29, 3), " ☺ ");
   EXPECT_EQ(TextAt(frame, 13, 29, 4), "-|-╤");
-  EXPECT_EQ(ColorAt(frame, 13, 32), L_R);
+  EXPECT_EQ(ColorAt(frame, 13, 32), kLeftColor);
 }
 
-TEST_F(KipRight, KipsGroundedDiscStaysToTheEnd) {
+TEST_F(KipFinisherRightWinner, KipsGroundedDiscStaysToTheEnd) {
   for (std::size_t i = kFirstWindUp; i < frames.size(); ++i) {
     EXPECT_EQ(TextAt(frames[i], 14, 48, 1), "╤") << "frame " << i;
-    EXPECT_EQ(ColorAt(frames[i], 14, 48), W_R) << "frame " << i;
+    EXPECT_EQ(ColorAt(frames[i], 14, 48), kRightColor) << "frame " << i;
   }
 }
 
-TEST_F(KipRight, TheHeadRollsLeftAndDownToTheGround) {
+TEST_F(KipFinisherRightWinner, TheHeadRollsLeftAndDownToTheGround) {
   struct Roll {
     int row;
     int column;
@@ -225,14 +222,14 @@ TEST_F(KipRight, TheHeadRollsLeftAndDownToTheGround) {
     }
     EXPECT_EQ(heads, 1);
     EXPECT_EQ(TextAt(frame, rolls[i].row, rolls[i].column, 1), "☺");
-    EXPECT_EQ(ColorAt(frame, rolls[i].row, rolls[i].column), L_R);
+    EXPECT_EQ(ColorAt(frame, rolls[i].row, rolls[i].column), kLeftColor);
     // The gun drops to the ground row with the first roll.
     EXPECT_EQ(TextAt(frame, 13, 29, 4), "-|- ");
     EXPECT_EQ(TextAt(frame, 14, 29, 4), "/ \\╤");
   }
 }
 
-class KipLeft : public ::testing::Test {
+class KipFinisherLeftWinner : public ::testing::Test {
  protected:
   void SetUp() override {
     LeftWinnerScreen(t);
@@ -244,21 +241,21 @@ class KipLeft : public ::testing::Test {
   std::vector<TextScreen> frames;
 };
 
-TEST_F(KipLeft, TheOfferIsRefusedAndTheDiscThrownAnyway) {
+TEST_F(KipFinisherLeftWinner, TheOfferIsRefusedAndTheDiscThrownAnyway) {
   EXPECT_EQ(TextAt(frames[0], 11, 29, 22), "Do you play frisbee?  ");
-  EXPECT_EQ(ColorAt(frames[0], 11, 29), W_L);
+  EXPECT_EQ(ColorAt(frames[0], 11, 29), kLeftColor);
   // The first beat stands Kip up again but leaves the disc held out in column 32.
   EXPECT_EQ(TextAt(frames[0], 12, 29, 4), " ☺  ");
   EXPECT_EQ(TextAt(frames[0], 13, 29, 4), "-|-╤");
   EXPECT_EQ(TextAt(frames[1], 11, 29, 22), "                    No");
-  EXPECT_EQ(ColorAt(frames[1], 11, 49), L_L);
+  EXPECT_EQ(ColorAt(frames[1], 11, 49), kRightColor);
   EXPECT_EQ(TextAt(frames[2], 11, 29, 22), "Ok, catch!            ");
-  EXPECT_EQ(ColorAt(frames[2], 11, 29), W_L);
+  EXPECT_EQ(ColorAt(frames[2], 11, 29), kLeftColor);
   EXPECT_EQ(TextAt(frames[3], 13, 29, 5), "-|-  ");
   EXPECT_EQ(TextAt(frames[kLastThrowBeat], 11, 33, 1), "/");
 }
 
-TEST_F(KipLeft, TheDiscFliesInAnArcOntoTheLosersHead) {
+TEST_F(KipFinisherLeftWinner, TheDiscFliesInAnArcOntoTheLosersHead) {
   struct Cell {
     int row;
     int column;
@@ -275,14 +272,14 @@ TEST_F(KipLeft, TheDiscFliesInAnArcOntoTheLosersHead) {
     for (int row = 7; row <= 11; ++row) filled += Filled(frame, row, 29, 53).size();
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(TextAt(frame, arc[i].row, arc[i].column, 1), arc[i].glyph);
-    EXPECT_EQ(ColorAt(frame, arc[i].row, arc[i].column), W_L);
+    EXPECT_EQ(ColorAt(frame, arc[i].row, arc[i].column), kLeftColor);
   }
   // The loser's "Ouch" covers the disc.
   EXPECT_EQ(TextAt(frames[kArc + 17], 11, 48, 4), "Ouch");
-  EXPECT_EQ(ColorAt(frames[kArc + 17], 11, 50), L_L);
+  EXPECT_EQ(ColorAt(frames[kArc + 17], 11, 50), kRightColor);
 }
 
-TEST_F(KipLeft, ThePowerSmashTurnsTheDiscFiveTimes) {
+TEST_F(KipFinisherLeftWinner, ThePowerSmashTurnsTheDiscFiveTimes) {
   std::string turns;
   for (int i = 0; i < 10; ++i) turns += TextAt(frames[kSmash + i], 12, 31, 1);
   EXPECT_EQ(turns, "O|O|O|O|O|");
@@ -292,7 +289,7 @@ TEST_F(KipLeft, ThePowerSmashTurnsTheDiscFiveTimes) {
   EXPECT_EQ(TextAt(frames[kSmash + 10], 12, 30, 3), "\\  ");
 }
 
-TEST_F(KipLeft, KipWindsUpThrowsAndSmashesPoseByPose) {
+TEST_F(KipFinisherLeftWinner, KipWindsUpThrowsAndSmashesPoseByPose) {
   // Rows 12-14, columns 29-33 (Kip's figure and its reach) after each beat that moves it.
   struct Pose {
     int frame;
@@ -324,18 +321,18 @@ TEST_F(KipLeft, KipWindsUpThrowsAndSmashesPoseByPose) {
     for (int row = 12; row <= 14; ++row) {
       for (int column = 29; column <= 33; ++column) {
         if (frame.At(row, column).code == ' ') continue;
-        EXPECT_EQ(ColorAt(frame, row, column), W_L) << "row " << row << " column " << column;
+        EXPECT_EQ(ColorAt(frame, row, column), kLeftColor) << "row " << row << " column " << column;
       }
     }
   }
 }
 
-TEST_F(KipLeft, TheDashRunsFromColumn33ToColumn48WithFourteenWaits) {
+TEST_F(KipFinisherLeftWinner, TheDashRunsFromColumn33ToColumn48WithFourteenWaits) {
   EXPECT_EQ(Filled(frames[kDashAppears], 13, 32, 48), std::vector<int>{33});
   for (int step = 0; step < 14; ++step) {
     const TextScreen& frame = frames[kDashRuns + step];
     EXPECT_EQ(Filled(frame, 13, 32, 48), std::vector<int>{34 + step}) << "step " << step;
-    EXPECT_EQ(ColorAt(frame, 13, 34 + step), W_L);
+    EXPECT_EQ(ColorAt(frame, 13, 34 + step), kLeftColor);
   }
   // Its last step shows only together with the loser's fall.
   const TextScreen& fall = frames[kLoserFalls];
@@ -345,13 +342,13 @@ TEST_F(KipLeft, TheDashRunsFromColumn33ToColumn48WithFourteenWaits) {
   EXPECT_EQ(TextAt(fall, 14, 49, 3), " \\ ");
 }
 
-TEST_F(KipLeft, TheLosersLineCoversItsOwnRaisedArm) {
+TEST_F(KipFinisherLeftWinner, TheLosersLineCoversItsOwnRaisedArm) {
   const TextScreen& lying = frames[kLoserFalls + 1];
   EXPECT_EQ(TextAt(lying, 13, 48, 5), "   | ");
   EXPECT_EQ(TextAt(lying, 14, 49, 5), " ==+o");
   const TextScreen& last = frames.back();
   EXPECT_EQ(TextAt(last, 13, 51, 1), "m");
-  EXPECT_EQ(ColorAt(last, 13, 51), L_L);
+  EXPECT_EQ(ColorAt(last, 13, 51), kRightColor);
   EXPECT_EQ(TextAt(last, 14, 49, 5), " ==|o");
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "finishers/knockout_end_screen.h"
 #include "finishers/signature_finishers.h"
+#include "support/finisher_screen.h"
 
 namespace {
-using namespace knockout_screen;
+using namespace finisher_screen;
 
 struct Case {
   std::string name;
@@ -19,37 +19,34 @@ struct Case {
   std::vector<Mark> end;
 };
 
-const int W_R = kRightColor, L_R = kLeftColor;  // right-winner pass
-const int W_L = kLeftColor, L_L = kRightColor;  // left-winner pass
-
 const std::vector<Case> kCases = {
     {"right winner",
      RightWinnerScreen,
      MoonGrastFinisherRight,
      20,
-     {{11, 28, "Your a kitty?", L_R},
-      {12, 30, "☺╟", L_R},
-      {12, 32, "m", W_R},
-      {13, 29, "-|┘", L_R},
-      {13, 32, "O__/", W_R},
-      {14, 29, "/ \\", L_R},
-      {14, 32, "/\\/\\", W_R},
-      {14, 49, "╧", W_R}}},
+     {{11, 28, "Your a kitty?", kLeftColor},
+      {12, 30, "☺╟", kLeftColor},
+      {12, 32, "m", kRightColor},
+      {13, 29, "-|┘", kLeftColor},
+      {13, 32, "O__/", kRightColor},
+      {14, 29, "/ \\", kLeftColor},
+      {14, 32, "/\\/\\", kRightColor},
+      {14, 49, "╧", kRightColor}}},
     {"left winner",
      LeftWinnerScreen,
      MoonGrastFinisherLeft,
      19,
-     {{11, 43, "Your a kitty?", L_L},
-      {12, 48, "m", W_L},
-      {12, 49, "╢☺", L_L},
-      {13, 45, "\\__O", W_L},
-      {13, 49, "└|-", L_L},
-      {14, 31, "╧", W_L},
-      {14, 45, "/\\/\\", W_L},
-      {14, 49, "/ \\", L_L}}},
+     {{11, 43, "Your a kitty?", kRightColor},
+      {12, 48, "m", kLeftColor},
+      {12, 49, "╢☺", kRightColor},
+      {13, 45, "\\__O", kLeftColor},
+      {13, 49, "└|-", kRightColor},
+      {14, 31, "╧", kLeftColor},
+      {14, 45, "/\\/\\", kLeftColor},
+      {14, 49, "/ \\", kRightColor}}},
 };
 
-TEST(MoonGrastCat, EndsWithTheCatBesideTheLoserAndTheLoserWondering) {
+TEST(MoonGrastFinisher, EndsWithTheCatBesideTheLoserAndTheLoserWondering) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
@@ -58,7 +55,7 @@ TEST(MoonGrastCat, EndsWithTheCatBesideTheLoserAndTheLoserWondering) {
   }
 }
 
-TEST(MoonGrastCat, WalksUpFirstThenTurnsIntoTheCatThenTheLoserSpeaks) {
+TEST(MoonGrastFinisher, WalksUpFirstThenTurnsIntoTheCatThenTheLoserSpeaks) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     TestConsole t;
@@ -90,7 +87,7 @@ TEST(MoonGrastCat, WalksUpFirstThenTurnsIntoTheCatThenTheLoserSpeaks) {
   }
 }
 
-TEST(MoonGrastCat, HandsAFractionalStepToTheWaitsUnrounded) {
+TEST(MoonGrastFinisher, HandsAFractionalStepToTheWaitsUnrounded) {
   // 10003 / 1.2 is 8335.83: each walking beat and the cat wait 8335 ticks.
   TestConsole t;
   RightWinnerScreen(t);

@@ -1,0 +1,32 @@
+// --check: every problem of a fighter data file at once, one a line in the
+// form compilers use ("gameplay.dat:12:4: error: ..."), so editors can jump to
+// it. Errors are what the game refuses, with the game's own reasons; warnings
+// are what it accepts but shows badly or never uses.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CheckFinding {
+  enum class Kind { kError, kWarning, kNote };
+  Kind kind = Kind::kWarning;
+  int line = 0;  // 0: the file as a whole
+  int item = 0;  // the item's place on its line
+  std::string reason;
+};
+
+struct CheckReport {
+  int records = 0;
+  std::vector<CheckFinding> findings;  // in file order, file-wide ones last
+  int Errors() const;
+  int Warnings() const;
+};
+
+// Checks a data file's bytes, as the game reads them from `path`.
+CheckReport CheckFighterFile(std::string_view bytes, const std::string& path);
+
+// Reads and checks the file, writes one line per finding and a summary line
+// to `out`; returns 0 without errors (warnings allowed), 1 with errors.
+int RunCheck(const std::string& path, std::ostream& out);

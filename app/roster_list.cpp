@@ -1,0 +1,76 @@
+#include "app/roster_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/text_table.h"
+#include "console/pc_palette.h"
+#include "core/fighter_file.h"
+#include "core/roster.h"
+#include "platform/data_files.h"
+
+// The fighters of the roster: every entry but the last, "Random".
+std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath) {
+  DiskDataFiles files;
+  const std::string bytes = ReadFighterFile(files, dataPath);
+  std::vector<FighterRecord> records;
+  for (int index = 1; index < kRosterSize; ++index)
+    records.push_back(FindRecord(bytes, dataPath, RosterEntry(index)));
+  return records;
+}
+
+std::string ColorLabel(int color) {
+  const std::string number = std::to_string(color);
+  if (color >= 0 && color < kPcColors) return number + " " + std::string(kPcColorNames[color]);
+  return number + " (shows as " + std::string(kPcColorNames[color & (kPcColors - 1)]) + ")";
+}
+
+std::string RosterTable(const std::vector<FighterRecord>& records) {
+  // Every cell as code page 437 text, so widths count cells.
+  using Row = std::array<std::string, 10>;
+  const Row heading = {"#",      "Name",   "Life",        "Speed",        "Damage",
+                       "Colour", "Attack", "First quote", "Second quote", "Third quote"};
+  std::vector<Row> rows = {heading};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const FighterRecord& r = records[i];
+    // In quotes, so that a quote's blanks at either end can be seen.
+    const auto quoted = [](const std::string& quote) { return "\"" + quote + "\""; };
+    rows.push_back({std::to_string(i + 1), r.name, ShortNumber(r.life), ShortNumber(r.speed),
+                    ShortNumber(r.damage), ColorLabel(r.color), r.attack, quoted(r.quotes[0]),
+                    quoted(r.quotes[1]), quoted(r.quotes[2])});
+  }
+  std::array<int, 10> widths{};
+  for (const Row& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c)
+      widths[c] = std::max(widths[c], static_cast<int>(row[c].size()));
+  }
+  // The numbers stand right-aligned, the texts left-aligned.
+  const auto numeric = [](std::size_t column) {
+    return column == 0 || (column >= 2 && column <= 4);
+  };
+  std::string table;
+  for (const Row& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) line += "  ";
+      const bool last = c + 1 == row.size();
+      if (numeric(c)) {
+        line += PadCellsLeft(row[c], widths[c]);
+      } else {
+        line += last ? PadCells(row[c], 0) : PadCells(row[c], widths[c]);
+      }
+    }
+    table += line + "\n";
+  }
+  return table;
+}
+
+int RunList(const std::string& dataPath, std::ostream& out, std::ostream& err) {
+  try {
+    out << RosterTable(LoadRosterRecords(dataPath));
+    return 0;
+  } catch (const DataFileStop& stop) {
+    err << "brawlomatic: " << stop.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,174 @@
+// --list and --simulate as modders read them: the roster table, and the
+// balance report and CSV from the game's own rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/roster_list.h"
+#include "app/simulate_command.h"
+
+namespace {
+const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The shipped file with one fighter's line replaced, in a file of the test's own.
+std::string ShippedFileWith(const std::string& name, const std::string& record) {
+  std::ifstream in(kShippedFile);
+  std::string text;
+  for (std::string line; std::getline(in, line);)
+    text += (line.starts_with("\"" + name + "\",") ? record : line) + "\n";
+  const auto path =
+      std::filesystem::temp_directory_path() /
+      ("brawl-tools-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       name + ".dat");
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+ToolRun Simulate(const SimulateRequest& request) {
+  std::ostringstream out, err;
+  const int status = RunSimulate(request, out, err);
+  return {status, out.str(), err.str()};
+}
+}  // namespace
+
+TEST(RosterList, OneFighterALineInRosterOrderWithItsColoursName) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunList(kShippedFile, out, err), 0) << err.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_EQ(lines.size(), 24u) << "a heading and 23 fighters";
+  EXPECT_TRUE(lines[0].starts_with(" #  Name ")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with(" 1  Tango Ace  ")) << lines[1];
+  EXPECT_TRUE(lines[23].starts_with("23  Q V  ")) << lines[23];
+  // Zed: 33, 35, 10, colour 7, "-ZZ-", and its three quotes in file order.
+  const std::string& zed = lines[7];
+  for (const char* part : {"Zed", " 33 ", " 35 ", " 10 ", "7 light grey", "-ZZ-",
+                           "\"Zed's dead, baby\"", "\"Too fast to live...\"", "\"Zzzzz...\""}) {
+    EXPECT_NE(zed.find(part), std::string::npos) << part << " in " << zed;
+  }
+  EXPECT_LT(zed.find("\"Zed's dead"), zed.find("\"Zzzzz"));
+  // The glyphs as UTF-8, and every column starting at the same cell.
+  EXPECT_NE(lines[13].find("♥♥♥♥"), std::string::npos);
+  EXPECT_EQ(lines[0].find("Colour"), lines[1].find("13 light magenta"));
+  EXPECT_EQ(lines[0].find("Attack"), lines[1].find("~♫♫~"));
+  EXPECT_EQ(lines[0].find("Attack"), lines[23].find("?QV?"));
+}
+
+TEST(RosterList, ColourNames) {
+  const std::pair<int, const char*> cases[] = {{0, "0 black"},
+                                               {6, "6 brown"},
+                                               {11, "11 light cyan"},
+                                               {15, "15 white"},
+                                               {17, "17 (shows as blue)"},
+                                               {-1, "-1 (shows as white)"}};
+  for (const auto& [color, label] : cases) EXPECT_EQ(ColorLabel(color), label);
+}
+
+TEST(RosterList, AFighterWithoutARecordStopsAsTheGameWould) {
+  const std::string path = ShippedFileWith("Zed", "\"Zedd\",33,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\"");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunList(path, out, err), 1);
+  EXPECT_EQ(err.str(),
+            "brawlomatic: Input past end of file: no record named \"Zed\" in " + path + "\n");
+  std::filesystem::remove(path);
+}
+
+TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
+  const SimulateRequest request{.dataPath = kShippedFile, .matches = 50, .seed = 11};
+  const ToolRun first = Simulate(request);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(Simulate(request).out, first.out);
+  SimulateRequest other = request;
+  other.seed = 12;
+  EXPECT_NE(Simulate(other).out, first.out);
+  EXPECT_NE(first.out.find("Seed: 11"), std::string::npos);
+  EXPECT_NE(first.out.find("26450 matches: 50 for each of the 529 pairings of 23 fighters"),
+            std::string::npos);
+}
+
+TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
+  // A roll of at least 1000 and a hit that ends every match.
+  const std::string path =
+      ShippedFileWith("Zed", "\"Zed\",33,1000,100,\"a\",\"b\",\"c\",7,\"-ZZ-\"");
+  const ToolRun report = Simulate({.dataPath = path, .matches = 20, .seed = 1});
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("\n 7  Zed             100.0 %\n"), std::string::npos) << report.out;
+  EXPECT_NE(report.out.find("  Zed beats Tango Ace in 100.0 %\n"), std::string::npos);
+
+  const ToolRun csv = Simulate({.dataPath = path, .matches = 20, .csv = true, .seed = 1});
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_TRUE(lines[0].starts_with("left \\ right,Tango Ace,Gusk,")) << lines[0];
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 23);
+  // Zed's row: 100 against everyone but itself; Zed's column: 0 for everyone else.
+  std::istringstream zedRow(lines[7]);
+  std::vector<std::string> cells;
+  for (std::string cell; std::getline(zedRow, cell, ',');) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), 24u);
+  EXPECT_EQ(cells[0], "Zed");
+  for (int column = 1; column <= 23; ++column) {
+    if (column != 7) {
+      EXPECT_EQ(cells[column], "100.0") << column;
+    }
+  }
+  for (int row = 1; row <= 23; ++row) {
+    if (row == 7) continue;
+    std::vector<std::string> rowCells;
+    std::istringstream in(lines[row]);
+    for (std::string cell; std::getline(in, cell, ',');) rowCells.push_back(cell);
+    EXPECT_EQ(rowCells.at(7), "0.0") << lines[row];
+  }
+  std::filesystem::remove(path);
+}
+
+// Two such fighters tie for ever: the draw's 0-200 vanishes beside the speed
+// in single precision. Whether the reader refuses the record or the quiet
+// match finds it stuck, the simulation stops with status 1 and names it.
+TEST(Simulate, AFighterThatCouldTieForEverStopsTheSimulationWithItsName) {
+  const std::string path =
+      ShippedFileWith("Pob", "\"Pob\",69,100000000000,8,\"a\",\"b\",\"c\",6,\"oOOo\"");
+  const ToolRun run = Simulate({.dataPath = path, .matches = 1, .seed = 1});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Pob"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  std::filesystem::remove(path);
+}
+
+TEST(Simulate, AProgressLineEachSecondOnceASecondHasGoneBy) {
+  using std::chrono::milliseconds;
+  ProgressLine progress;
+  const struct {
+    int ms;
+    int done;
+    const char* line;  // nullptr: none
+  } steps[] = {{10, 1, nullptr},
+               {999, 200, nullptr},
+               {1000, 240, "brawlomatic: simulating, 240 of 529 pairings done (45 %)"},
+               {1500, 300, nullptr},
+               {2001, 483, "brawlomatic: simulating, 483 of 529 pairings done (91 %)"},
+               {3500, 529, nullptr}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.ms);
+    const std::optional<std::string> line = progress.At(milliseconds(step.ms), step.done, 529);
+    if (step.line) {
+      EXPECT_EQ(line, step.line);
+    } else {
+      EXPECT_FALSE(line.has_value()) << *line;
+    }
+  }
+}

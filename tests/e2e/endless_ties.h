@@ -1,0 +1,32 @@
+// For the terminal tests only, built into brawlomatic_endless_ties and never
+// into the game: every draw is the same, so two fighters of one kind (both
+// sides "Random" draw the same one) tie on every exchange, and each exchange
+// takes a little while, so the match rolls for seconds without a wait.
+#pragma once
+
+#include <time.h>
+
+#include "console/ports.h"
+
+class SameDraws final : public RandomSource {
+ public:
+  float Next() override { return 0.5f; }
+  void Reseed(double) override {}
+};
+
+// The terminal's clock, with every heed of the signals slowed by 50 µs.
+class SlowHeeding final : public Clock {
+ public:
+  explicit SlowHeeding(Clock& clock) : clock_(clock) {}
+  Nanos Now() override { return clock_.Now(); }
+  void SleepUntil(Nanos deadline) override { clock_.SleepUntil(deadline); }
+  double SecondsSinceMidnight() override { return clock_.SecondsSinceMidnight(); }
+  void HeedSignals() override {
+    const timespec pause{0, 50'000};
+    nanosleep(&pause, nullptr);
+    clock_.HeedSignals();
+  }
+
+ private:
+  Clock& clock_;
+};

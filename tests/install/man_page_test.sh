@@ -1,0 +1,38 @@
+# The man page renders without a warning at 80 columns, carries the version
+# being built, and names every option that --help lists.
+#   bash man_page_test.sh <man-page> <brawlomatic> <version>
+# Uses man (man-db) where it is installed, else groff; exits 77 (skipped)
+# where neither is.
+set -euo pipefail
+page="$1"
+game="$2"
+version="$3"
+export LC_ALL=C.UTF-8
+if command -v man >/dev/null; then
+  echo "rendering with: MANWIDTH=80 man --warnings -l"
+  render() { MANWIDTH=80 man --warnings -l "$page"; }
+elif command -v groff >/dev/null; then
+  echo "rendering with: groff -man -Tutf8 -ww (man is not installed)"
+  render() { groff -man -Tutf8 -ww -rLL=80n -P-cbou "$page"; }
+else
+  echo "SKIP: neither man nor groff is installed (Debian packages man-db, groff-base)"
+  exit 77
+fi
+failed=0
+text="$(render 2>"${TMPDIR:-/tmp}/brawl-man-$$.err")" || { echo "FAIL: the page does not render" >&2; failed=1; }
+warnings="$(cat "${TMPDIR:-/tmp}/brawl-man-$$.err")"
+rm -f "${TMPDIR:-/tmp}/brawl-man-$$.err"
+[ -z "$warnings" ] || { echo "FAIL: rendering warns:"$'\n'"$warnings" >&2; failed=1; }
+for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
+  grep -qx "$section" <<<"$text" || { echo "FAIL: the page has no $section section" >&2; failed=1; }
+done
+grep -q "^\.TH BRAWLOMATIC 6 .*\"Brawlomatic $version\"" "$page" ||
+  { echo "FAIL: the page's title line does not carry version $version" >&2; failed=1; }
+wide="$(while IFS= read -r line; do [ "${#line}" -le 80 ] || echo "$line"; done <<<"$text")"
+[ -z "$wide" ] || { echo "FAIL: rendered lines wider than 80 columns:"$'\n'"$wide" >&2; failed=1; }
+# Every option of --help, long and short, in the page.
+for option in $("$game" --help | grep -oE -- '(^|[ ,])--?[A-Za-z][-A-Za-z]*' | tr -d ' ,' | sort -u); do
+  grep -qF -- "$option" <<<"$text" || { echo "FAIL: the page does not name $option" >&2; failed=1; }
+done
+[ "$failed" = 0 ] && echo "PASS"
+exit "$failed"
