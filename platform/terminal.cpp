@@ -182,8 +182,9 @@ void Terminal::Restore() {
 }
 
 std::string Terminal::LastLineBytes(std::string_view line) const {
-  return (sequences_.enterScreen.empty() ? sequences_.clear : std::string()) + std::string(line) +
-         "\n";
+  // The game's screen is gone either way (the alternate one left, or the normal
+  // one cleared on the way out), with what standard error held written since.
+  return std::string(line) + "\n";
 }
 
 void Terminal::Send(std::string_view bytes) {

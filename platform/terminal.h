@@ -57,10 +57,10 @@ class Terminal final : public Display, public KeySource, public Clock {
   // screen, output resumed where Ctrl+S had stopped it. Safe to call more than once.
   void Restore();
   // What to write once the terminal is given back, so that the player sees the
-  // game's last line above the shell's next prompt: the line alone where the
-  // game's screen was the alternate one and vanished; where it was the normal
-  // screen, the line on a cleared screen, since the shell's next lines would
-  // scroll the game's top row away.
+  // game's last line above the shell's next prompt. The game's screen is gone
+  // by then: the alternate one left, or on a terminal without one the normal
+  // screen cleared, since the shell's next lines would scroll the game's top
+  // row away.
   std::string LastLineBytes(std::string_view line) const;
 
   // Whether frames go out between synchronized-output marks.
