@@ -13,10 +13,10 @@
 #include "console/delay.h"
 #include "console/random_source.h"
 #include "console/speed_screen.h"
+#include "platform/data_files.h"
 #include "platform/null_backend.h"
 #include "platform/signal_notes.h"
 #include "platform/signal_wait.h"
-#include "platform/data_files.h"
 
 namespace {
 

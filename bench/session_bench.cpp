@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +56,8 @@ class Meter final : public Display, public KeySource, public Clock {
   explicit Meter(Terminal& terminal) : terminal_(terminal) {}
 
   void Present(const TextScreen& screen) override {
-    const std::size_t bound = StrictBoundBytes(terminal_.Picture(), screen, terminal_.Capabilities());
+    const std::size_t bound =
+        StrictBoundBytes(terminal_.Picture(), screen, terminal_.Capabilities());
     const long bytesBefore = terminal_.BytesWritten();
     const long writesBefore = terminal_.Writes();
     terminal_.Present(screen);
@@ -73,11 +74,16 @@ class Meter final : public Display, public KeySource, public Clock {
       matchBytes += bytes;
       matchBound += static_cast<long>(bound);
     }
-    if (firstFrame.count() == 0 && Holds(screen, "Your computer speed is")) firstFrame = SteadyNow();
-    if (Holds(screen, "Your computer speed is")) shown = Shown::kSpeed;
-    else if (Holds(screen, "F1 - Brings up this screen")) shown = Shown::kHelp;
-    else if (Holds(screen, "Name:")) shown = Shown::kSelection;
-    else shown = Shown::kNothing;
+    if (firstFrame.count() == 0 && Holds(screen, "Your computer speed is"))
+      firstFrame = SteadyNow();
+    if (Holds(screen, "Your computer speed is"))
+      shown = Shown::kSpeed;
+    else if (Holds(screen, "F1 - Brings up this screen"))
+      shown = Shown::kHelp;
+    else if (Holds(screen, "Name:"))
+      shown = Shown::kSelection;
+    else
+      shown = Shown::kNothing;
   }
   std::optional<KeyCode> TakeKey(Nanos maxWait) override {
     auto key = terminal_.TakeKey(maxWait);
@@ -183,7 +189,9 @@ struct Pty {
       }
     } while (SteadyNow() < end);
   }
-  void Type(std::string_view keys) { [[maybe_unused]] auto n = write(master, keys.data(), keys.size()); }
+  void Type(std::string_view keys) {
+    [[maybe_unused]] auto n = write(master, keys.data(), keys.size());
+  }
   bool WaitFor(const std::function<bool()>& ready, Nanos most) {
     const Nanos end = SteadyNow() + most;
     while (!ready()) {
@@ -315,8 +323,9 @@ void FirstFrame(const char* what, const char* driver, bool mute) {
       if (run == 0) {
         pty.Drain(300ms);  // the sound device, where there is one, is open by now
         idle = IdleWakeupsPerSecond(pty);
-        threads = static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                                                 std::filesystem::directory_iterator()));
+        threads =
+            static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                           std::filesystem::directory_iterator()));
       }
       raise(SIGTERM);
       pty.WaitFor([&] { return game.done.load(); }, 5s);
