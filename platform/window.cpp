@@ -66,6 +66,10 @@ Window::~Window() {
 void Window::OpenVideo(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's surface as the system's own pixels (X11's shared memory), not
+  // a texture of an OpenGL renderer: the game changes a few cells a beat, and
+  // only those go to the screen.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   // A window that loses focus in full screen stays as it is.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -93,19 +97,37 @@ void Window::OpenVideo(const WindowSettings& settings) {
   }
   SDL_SetWindowMinimumSize(window_, kShownWidth / 4, kShownHeight / 4);
 
-  // No vsync: a frame is shown at once, so waiting for the screen cannot
-  // stretch an animation's beats.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
-    throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+  // Where the window's pixels are its size (no high-DPI scaling: X11 always)
+  // the picture is drawn onto the window's own surface, only the cells that
+  // changed, which takes next to no processor between beats. Where a
+  // high-DPI display scales the window, a renderer draws it at the display's
+  // pixels, so that they stay sharp.
+  int pointsWide = 0;
+  int pointsHigh = 0;
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+  onSurface_ = !settings.useRenderer && pointsWide == pixelsWide && pointsHigh == pixelsHigh;
+  if (onSurface_) {
+    if (SDL_GetWindowSurface(window_) == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+  } else {
+    // No vsync: a frame is shown at once, so waiting for the screen cannot
+    // stretch an animation's beats.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kPictureWidth, kPictureHeight);
+    if (texture_ == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kPictureWidth, kPictureHeight);
-  if (texture_ == nullptr) {
-    throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
-  }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
 
   std::vector<std::uint32_t> icon = PaintIcon(atlas_);
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -117,9 +139,7 @@ void Window::OpenVideo(const WindowSettings& settings) {
   wakeEvent_ = SDL_RegisterEvents(1);
   SDL_StartTextInput();
   // Black until the game's first frame.
-  dirtyTop_ = 1;
-  dirtyBottom_ = kScreenRows;
-  Show();
+  Show(true);
 }
 
 void Window::Close() {
@@ -179,13 +199,11 @@ void Window::StopSignalWatch() {
 void Window::Present(const TextScreen& screen) {
   if (havePainted_ && screen == painted_) return;  // the window shows it already
   for (int row = 1; row <= kScreenRows; ++row) {
-    bool changed = !havePainted_;
-    for (int column = 1; column <= kScreenColumns && !changed; ++column) {
-      changed = painted_.At(row, column) != screen.At(row, column);
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (!havePainted_ || painted_.At(row, column) != screen.At(row, column)) {
+        dirty_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)] = true;
+      }
     }
-    if (!changed) continue;
-    dirtyTop_ = std::min(dirtyTop_, row);
-    dirtyBottom_ = std::max(dirtyBottom_, row);
   }
   PaintScreen(atlas_, screen, havePainted_ ? &painted_ : nullptr, picture_);
   painted_ = screen;
@@ -194,16 +212,117 @@ void Window::Present(const TextScreen& screen) {
   Show();
 }
 
-void Window::Show() {
+void Window::Show(bool whole) {
+  if (onSurface_) {
+    ShowOnSurface(whole);
+  } else {
+    ShowWithRenderer();
+  }
+}
+
+void Window::ShowOnSurface(bool whole) {
+  if (window_ == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
+  if (surface == nullptr) return;
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    place_ = PlacePicture(surface->w, surface->h);
+    // Nearest-neighbour sampling: each window pixel shows the picture pixel under its middle.
+    sourceX_.resize(static_cast<std::size_t>(place_.width));
+    for (int x = 0; x < place_.width; ++x) {
+      sourceX_[static_cast<std::size_t>(x)] =
+          std::min(kPictureWidth - 1, static_cast<int>((2 * std::int64_t{x} + 1) * kPictureWidth /
+                                                       (2 * std::int64_t{place_.width})));
+    }
+    sourceY_.resize(static_cast<std::size_t>(place_.height));
+    for (int y = 0; y < place_.height; ++y) {
+      sourceY_[static_cast<std::size_t>(y)] =
+          std::min(kPictureHeight - 1, static_cast<int>((2 * std::int64_t{y} + 1) * kPictureHeight /
+                                                        (2 * std::int64_t{place_.height})));
+    }
+    whole = true;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  std::vector<SDL_Rect> shown;
+  if (whole) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    std::fill(dirty_.begin(), dirty_.end(), true);
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
+      if (!dirty_[cell]) continue;
+      dirty_[cell] = false;
+      const SDL_Rect drawn = DrawCellOnSurface(surface, row, column);
+      // Cells changed side by side go to the screen as one strip.
+      SDL_Rect* last = shown.empty() ? nullptr : &shown.back();
+      if (last != nullptr && last->y == drawn.y && last->x + last->w == drawn.x) {
+        last->w += drawn.w;
+      } else if (drawn.w > 0 && drawn.h > 0) {
+        shown.push_back(drawn);
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+  }
+}
+
+SDL_Rect Window::DrawCellOnSurface(SDL_Surface* surface, int row, int column) {
+  // The window pixels whose picture pixel lies in this cell.
+  const auto first = [](const std::vector<int>& source, int from) {
+    return static_cast<int>(std::lower_bound(source.begin(), source.end(), from) - source.begin());
+  };
+  const int x0 = first(sourceX_, (column - 1) * kGlyphWidth);
+  const int x1 = first(sourceX_, column * kGlyphWidth);
+  const int y0 = first(sourceY_, (row - 1) * kGlyphHeight);
+  const int y1 = first(sourceY_, row * kGlyphHeight);
+  const SDL_PixelFormat* format = surface->format;
+  const bool sameFormat = format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000 &&
+                          format->Gmask == 0x0000FF00 && format->Bmask == 0x000000FF;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* from =
+        &picture_.pixels[static_cast<std::size_t>(sourceY_[static_cast<std::size_t>(y)]) *
+                         kPictureWidth];
+    auto* line = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(place_.y + y) * surface->pitch;
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t argb = from[sourceX_[static_cast<std::size_t>(x)]];
+      std::uint32_t value = argb;
+      if (!sameFormat) {
+        value = SDL_MapRGB(format, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb));
+      }
+      std::uint8_t* at = line + static_cast<std::ptrdiff_t>(place_.x + x) * format->BytesPerPixel;
+      std::memcpy(at, &value, format->BytesPerPixel);
+    }
+  }
+  return SDL_Rect{place_.x + x0, place_.y + y0, x1 - x0, y1 - y0};
+}
+
+void Window::ShowWithRenderer() {
   if (renderer_ == nullptr) return;
-  if (dirtyTop_ <= dirtyBottom_) {
-    const SDL_Rect rows{0, (dirtyTop_ - 1) * kGlyphHeight, kPictureWidth,
-                        (dirtyBottom_ - dirtyTop_ + 1) * kGlyphHeight};
+  int top = kScreenRows + 1;
+  int bottom = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
+      if (!dirty_[cell]) continue;
+      dirty_[cell] = false;
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  if (top <= bottom) {
+    const SDL_Rect rows{0, (top - 1) * kGlyphHeight, kPictureWidth,
+                        (bottom - top + 1) * kGlyphHeight};
     SDL_UpdateTexture(texture_, &rows,
                       &picture_.pixels[static_cast<std::size_t>(rows.y) * kPictureWidth],
                       kPictureWidth * 4);
-    dirtyTop_ = kScreenRows + 1;
-    dirtyBottom_ = 0;
   }
   int width = 0;
   int height = 0;
@@ -229,14 +348,14 @@ void Window::Handle(const SDL_Event& event) {
   if (input.toggleFullScreen) {
     fullScreen_ = !fullScreen_;
     SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    Show();
+    Show(true);
   }
   if (input.redraw) {
+    // The texture may have lost its pixels.
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-      dirtyTop_ = 1;  // the texture may have lost its pixels
-      dirtyBottom_ = kScreenRows;
+      std::fill(dirty_.begin(), dirty_.end(), true);
     }
-    Show();
+    Show(true);
   }
   if (input.click || input.press) pressedOrClicked_ = true;
   if (input.close) closeAsked_ = true;
@@ -246,7 +365,7 @@ void Window::ActOnSignals() {
   const SignalNotes notes = TakeSignalNotes();
   if (notes.stop != 0) throw SignalStop(notes.stop);
   if (notes.suspend) SuspendSelf();
-  if (notes.suspend || notes.resume) Show();
+  if (notes.suspend || notes.resume) Show(true);
 }
 
 void Window::WaitForEvents(std::optional<Nanos> deadline, bool closeEnds) {
@@ -314,8 +433,18 @@ void Window::HoldLastFrame() {
 }
 
 std::vector<std::uint32_t> Window::ReadShownPixels(int& width, int& height) {
+  std::vector<std::uint32_t> pixels;
+  if (onSurface_) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    width = surface->w;
+    height = surface->h;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+  }
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
   return pixels;
 }

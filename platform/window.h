@@ -30,6 +30,9 @@ class WindowClosed : public std::runtime_error {
 struct WindowSettings {
   std::string fontPath = kVgaFontPath;
   int scale = 0;  // 0: the largest whole scale that fits the screen
+  // Draw through SDL's renderer even where the window's surface would do (as
+  // on a high-DPI display): for the tests of that way.
+  bool useRenderer = false;
 };
 
 class Window final : public Display, public KeySource, public Clock {
@@ -71,7 +74,12 @@ class Window final : public Display, public KeySource, public Clock {
   void WaitForEvents(std::optional<Nanos> deadline, bool closeEnds = true);
   void Handle(const SDL_Event& event);
   void ActOnSignals();
-  void Show();
+  // Shows the picture: the cells that changed, or with `whole` all of it and the letterbox.
+  void Show(bool whole = false);
+  void ShowOnSurface(bool whole);
+  void ShowWithRenderer();
+  // Draws one cell of the picture, scaled; returns the window pixels it covers.
+  SDL_Rect DrawCellOnSurface(SDL_Surface* surface, int row, int column);
   void StartSignalWatch();
   void StopSignalWatch();
 
@@ -83,8 +91,16 @@ class Window final : public Display, public KeySource, public Clock {
   Picture picture_;
   TextScreen painted_;  // what the picture holds, valid while havePainted_
   bool havePainted_ = false;
-  int dirtyTop_ = kScreenRows + 1;  // the rows of the picture not yet in the texture
-  int dirtyBottom_ = 0;
+  // The cells of the picture not yet shown, row after row.
+  std::vector<bool> dirty_ = std::vector<bool>(kScreenRows * kScreenColumns, true);
+  // Without high-DPI scaling the picture goes straight onto the window's
+  // surface, only the cells that changed; with it, through a renderer.
+  bool onSurface_ = true;
+  int surfaceWidth_ = 0;  // the size the scaling tables were made for
+  int surfaceHeight_ = 0;
+  Placement place_;
+  std::vector<int> sourceX_;  // for each pixel of the placed picture, its picture pixel
+  std::vector<int> sourceY_;
   bool fullScreen_ = false;
   WindowKeys keys_;
   WaitingKeys waiting_;

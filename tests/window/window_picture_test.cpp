@@ -93,10 +93,12 @@ class WindowPicture : public ::testing::Test {
   void SetUp() override { SKIP_WITHOUT_VGA_FONT(); }
 };
 
+// Both ways of drawing: straight onto the window's surface, and through the
+// renderer a high-DPI display gets.
 TEST_F(WindowPicture, EveryCellIsItsGlyphInItsColourOnBlack) {
-  for (const int scale : {1, 2}) {
-    SCOPED_TRACE(scale);
-    Window window(WindowSettings{kVgaFontPath, scale});
+  for (const auto& [scale, renderer] : {std::pair{1, false}, {2, false}, {1, true}, {2, true}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale << (renderer ? ", renderer" : ""));
+    Window window(WindowSettings{kVgaFontPath, scale, renderer});
     const TextScreen screen = EveryCodeInEveryColor();
     window.Present(screen);
     const Shown shown = ReadShown(window);
@@ -138,45 +140,48 @@ TextScreen CornerBlocks() {
 }
 
 TEST_F(WindowPicture, AResizeLetterboxesThePictureAtFourByThreeFromTheLastFrame) {
-  Window window(WindowSettings{kVgaFontPath, 1});
-  window.Present(CornerBlocks());
-  const long framesBefore = window.FramesShown();
-  struct Case {
-    int width, height;
-  };
-  for (const Case c : {Case{1000, 500}, Case{800, 800}, Case{720, 540}}) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    SDL_SetWindowSize(window.SdlWindow(), c.width, c.height);
-    PumpEvents(window);
-    const Shown shown = ReadShown(window);
-    ASSERT_EQ(shown.width, c.width);
-    ASSERT_EQ(shown.height, c.height);
-    const Placement place = PlacePicture(c.width, c.height);
-    const std::uint32_t white = VgaPixel(15);
-    const std::uint32_t black = VgaPixel(0);
-    // The corners of the picture are white, and the letterbox beyond them black.
-    EXPECT_EQ(shown.At(place.x, place.y), white);
-    EXPECT_EQ(shown.At(place.x + place.width - 1, place.y), white);
-    EXPECT_EQ(shown.At(place.x, place.y + place.height - 1), white);
-    EXPECT_EQ(shown.At(place.x + place.width - 1, place.y + place.height - 1), white);
-    if (place.x > 0) {
-      EXPECT_EQ(shown.At(place.x - 1, place.y), black);
-      EXPECT_EQ(shown.At(place.x + place.width, place.y), black);
-      EXPECT_EQ(shown.At(0, 0), black);
+  for (const bool renderer : {false, true}) {
+    SCOPED_TRACE(renderer ? "renderer" : "surface");
+    Window window(WindowSettings{kVgaFontPath, 1, renderer});
+    window.Present(CornerBlocks());
+    const long framesBefore = window.FramesShown();
+    struct Case {
+      int width, height;
+    };
+    for (const Case c : {Case{1000, 500}, Case{800, 800}, Case{720, 540}}) {
+      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+      SDL_SetWindowSize(window.SdlWindow(), c.width, c.height);
+      PumpEvents(window);
+      const Shown shown = ReadShown(window);
+      ASSERT_EQ(shown.width, c.width);
+      ASSERT_EQ(shown.height, c.height);
+      const Placement place = PlacePicture(c.width, c.height);
+      const std::uint32_t white = VgaPixel(15);
+      const std::uint32_t black = VgaPixel(0);
+      // The corners of the picture are white, and the letterbox beyond them black.
+      EXPECT_EQ(shown.At(place.x, place.y), white);
+      EXPECT_EQ(shown.At(place.x + place.width - 1, place.y), white);
+      EXPECT_EQ(shown.At(place.x, place.y + place.height - 1), white);
+      EXPECT_EQ(shown.At(place.x + place.width - 1, place.y + place.height - 1), white);
+      if (place.x > 0) {
+        EXPECT_EQ(shown.At(place.x - 1, place.y), black);
+        EXPECT_EQ(shown.At(place.x + place.width, place.y), black);
+        EXPECT_EQ(shown.At(0, 0), black);
+      }
+      if (place.y > 0) {
+        EXPECT_EQ(shown.At(place.x, place.y - 1), black);
+        EXPECT_EQ(shown.At(place.x, place.y + place.height), black);
+      }
+      // A cell is 9 picture pixels wide and 16 high, scaled to the 4:3 area.
+      const int cellRight = place.x + place.width * kGlyphWidth / kPictureWidth;
+      const int cellBottom = place.y + place.height * kGlyphHeight / kPictureHeight;
+      EXPECT_EQ(shown.At(cellRight - 1, cellBottom - 1), white);
+      EXPECT_EQ(shown.At(cellRight + 1, place.y), black);
+      EXPECT_EQ(shown.At(place.x, cellBottom + 1), black);
     }
-    if (place.y > 0) {
-      EXPECT_EQ(shown.At(place.x, place.y - 1), black);
-      EXPECT_EQ(shown.At(place.x, place.y + place.height), black);
-    }
-    // A cell is 9 picture pixels wide and 16 high, scaled to the 4:3 area.
-    const int cellRight = place.x + place.width * kGlyphWidth / kPictureWidth;
-    const int cellBottom = place.y + place.height * kGlyphHeight / kPictureHeight;
-    EXPECT_EQ(shown.At(cellRight - 1, cellBottom - 1), white);
-    EXPECT_EQ(shown.At(cellRight + 1, place.y), black);
-    EXPECT_EQ(shown.At(place.x, cellBottom + 1), black);
+    // The window drew from the frame it had: the game presented nothing new.
+    EXPECT_EQ(window.FramesShown(), framesBefore);
   }
-  // The window drew from the frame it had: the game presented nothing new.
-  EXPECT_EQ(window.FramesShown(), framesBefore);
 }
 
 TEST_F(WindowPicture, AFrameThatChangesNothingIsNotDrawnAgain) {
