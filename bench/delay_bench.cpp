@@ -1,5 +1,6 @@
 // How closely the game's pacing keeps to its nominal length on the real
-// monotonic clock, and how little of the processor it takes while it waits.
+// monotonic clock, through the wait the game really uses (input and signals
+// until a deadline), and how little of the processor it takes while it waits.
 // Counters: wall/nominal is the time taken over the ticks asked for (1 is
 // exact); cpu/wall is the processor time over the time taken (0 is idle).
 #include <benchmark/benchmark.h>
@@ -13,41 +14,19 @@
 #include "console/random_source.h"
 #include "console/speed_screen.h"
 #include "platform/data_files.h"
-#include "platform/steady_clock.h"
+#include "platform/null_backend.h"
+#include "platform/signal_notes.h"
+#include "platform/signal_wait.h"
 
 namespace {
 
-// Keeps the last frame, as a terminal display would before it draws it.
-class FrameKeeper final : public Display {
- public:
-  void Present(const TextScreen& screen) override {
-    shown_ = screen;
-    benchmark::DoNotOptimize(shown_);
-  }
-
- private:
-  TextScreen shown_;
-};
-
-class NoKeys final : public KeySource {
- public:
-  std::optional<KeyCode> TakeKey(Nanos) override { return std::nullopt; }
-  KeyCode WaitKey() override { throw std::logic_error("the pacing runs read no keys"); }
-};
-
-class NoSound final : public AudioSink {
- public:
-  void Play(const Note&) override {}
-};
-
+// No terminal, no sound, the real clock: its waits are the terminal's own
+// (platform/signal_wait.h), on the monotonic clock, heeding the signal notes.
 struct RealConsole {
-  FrameKeeper display;
-  NoKeys keys;
-  SteadyClock clock;
-  NoSound audio;
+  NullBackend backend;
   SeededRandom random;
   DiskDataFiles dataFiles;
-  Console con{display, keys, clock, audio, random, dataFiles};
+  Console con{backend, backend, backend, backend, random, dataFiles};
 };
 
 double Seconds(clockid_t clock) {
@@ -121,4 +100,11 @@ BENCHMARK(KnockoutSteps)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  InstallSignalNotes();  // the waits watch the signal pipe, as in the game
+  UsePreciseTimers();    // as the terminal does
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -182,8 +182,9 @@ void Terminal::Restore() {
 }
 
 std::string Terminal::LastLineBytes(std::string_view line) const {
-  return (sequences_.enterScreen.empty() ? sequences_.clear : std::string()) + std::string(line) +
-         "\n";
+  // The game's screen is gone either way (the alternate one left, or the normal
+  // one cleared on the way out), with what standard error held written since.
+  return std::string(line) + "\n";
 }
 
 void Terminal::Send(std::string_view bytes) {
@@ -345,10 +346,6 @@ void Terminal::ActOnSignals() {
   }
 }
 
-void Terminal::CheckSignals() {
-  ActOnSignals();
-}
-
 void Terminal::Suspend() {
   Send(LeaveBytes());
   if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &found_);
@@ -418,7 +415,7 @@ void Terminal::SleepUntil(Nanos deadline) {
 
 void Terminal::HeedSignals() {
   // Only the notes are looked at: no system call, so a loop may ask often.
-  if (SignalNoted()) ActOnSignals();
+  if (SignalNoted() || Any(laterNotes_)) ActOnSignals();
 }
 
 double Terminal::SecondsSinceMidnight() {

@@ -57,22 +57,21 @@ class Terminal final : public Display, public KeySource, public Clock {
   // screen, output resumed where Ctrl+S had stopped it. Safe to call more than once.
   void Restore();
   // What to write once the terminal is given back, so that the player sees the
-  // game's last line above the shell's next prompt: the line alone where the
-  // game's screen was the alternate one and vanished; where it was the normal
-  // screen, the line on a cleared screen, since the shell's next lines would
-  // scroll the game's top row away.
+  // game's last line above the shell's next prompt. The game's screen is gone
+  // by then: the alternate one left, or on a terminal without one the normal
+  // screen cleared, since the shell's next lines would scroll the game's top
+  // row away.
   std::string LastLineBytes(std::string_view line) const;
-
-  // Acts on the signal notes that came, without waiting: a stop ends the game
-  // (SignalStop), a suspend, resume or resize is carried out. For loops that
-  // run long without a wait.
-  void CheckSignals();
 
   // Whether frames go out between synchronized-output marks.
   bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
   // Every frame's bytes go out in one write; these count them.
   long Writes() const { return writes_; }
   long BytesWritten() const { return bytesWritten_; }
+  // What the window holds and what the terminal can do: the benchmark holds
+  // each frame's bytes against the strict bound with them.
+  const TerminalPicture& Picture() const { return picture_; }
+  const TerminalCapabilities& Capabilities() const { return caps_; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;

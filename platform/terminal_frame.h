@@ -76,11 +76,10 @@ struct TerminalPicture {
   bool penKnown = false;
   int lineDrawingOn = -1;  // 1 in the line-drawing set, 0 not, -1 not known
 
-  Look& At(int row, int column) {
-    return cells[static_cast<std::size_t>(row * kScreenColumns + column)];
-  }
-  const Look& At(int row, int column) const {
-    return cells[static_cast<std::size_t>(row * kScreenColumns + column)];
+  Look& At(int row, int column) { return cells[Index(row, column)]; }
+  const Look& At(int row, int column) const { return cells[Index(row, column)]; }
+  static std::size_t Index(int row, int column) {
+    return static_cast<std::size_t>(row) * kScreenColumns + static_cast<std::size_t>(column);
   }
 };
 

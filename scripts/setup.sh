@@ -3,6 +3,7 @@
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
+#   setup.sh bench  what building and playing needs, plus Google Benchmark
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
@@ -18,6 +19,9 @@ if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
+fi
+if [ "${1:-play}" = bench ]; then
+  packages+=(libbenchmark-dev)
 fi
 # The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
 if [ "${1:-play}" = fuzz ]; then

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -265,3 +266,32 @@ TEST(KeyDecoder, ALongPasteKeepsTheFirstKeysAndNoMore) {
 }
 
 }  // namespace
+
+// The terminal's answer to the synchronized-output query comes in with the
+// keys: it is taken out of them whole, however the reads split it, and kept.
+TEST(KeyDecoder, ModeReportsAreNoKeys) {
+  struct Case {
+    const char* name;
+    std::vector<Read> reads;
+    std::vector<KeyCode> keys;
+    std::vector<std::pair<int, int>> reports;
+  };
+  const Case cases[] = {
+      {"alone", {{"\x1b[?2026;2$y"}}, {}, {{2026, 2}}},
+      {"between keys", {{"a\x1b[?2026;1$yb"}}, {"a", "b"}, {{2026, 1}}},
+      {"split before the y", {{"\x1b[?2026;0$"}, {"yq", 1}}, {"q"}, {{2026, 0}}},
+      {"split in the number", {{"\x1b[?20"}, {"26;4$y", 1}}, {}, {{2026, 4}}},
+      {"rxvt's shifted key is still a key's end", {{"\x1b[7$y"}}, {"y"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder;
+    for (const Read& read : c.reads) decoder.Feed(read.bytes, milliseconds(read.atMs));
+    decoder.Settle(milliseconds(1000));
+    std::vector<KeyCode> keys;
+    while (auto key = decoder.TakeKey()) keys.push_back(*key);
+    EXPECT_EQ(keys, c.keys) << "got " << Shown(keys);
+    EXPECT_EQ(decoder.TakeModeReports(), c.reports);
+    EXPECT_TRUE(decoder.TakeModeReports().empty()) << "a report is taken once";
+  }
+}

@@ -119,7 +119,7 @@ TEST_F(TerminalOnPty, AResumeHidesTheCursorAgain) {
   EXPECT_NE(Output().find("\x1b[?25l"), std::string::npos);
   // Back from a suspension (fg): the shell had shown the cursor.
   raise(SIGCONT);
-  terminal.CheckSignals();
+  terminal.HeedSignals();
   const std::string redraw = Output();
   EXPECT_NE(redraw.find("\x1b[?25l"), std::string::npos) << "the cursor is not hidden after fg";
   EXPECT_NE(redraw.find("Gusk"), std::string::npos) << "the frame is not redrawn after fg";
