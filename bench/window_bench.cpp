@@ -2,8 +2,8 @@
 // its 256 glyphs, the window opened, the frame shown), and the processor time
 // a match at "486" takes in the window, over its wall time. Goals: the first
 // frame in under 100 ms, a match under 1 % of one core. Run it on the display
-// to be measured, e.g. under Xvfb:
-//   xvfb-run -s "-screen 0 1280x1024x24" build/brawl_bench --benchmark_filter=Window
+// to be measured; scripts/bench.sh runs it under Xvfb:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/brawl_bench --benchmark_filter=Window
 // SDL's offscreen driver has no way to wait on its events and polls them
 // every millisecond, so its cpu/wall says nothing about a real display.
 // Counters: cpu/wall (0 is idle), frames/s shown, ms to the first frame.

@@ -3,7 +3,8 @@
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
-#   setup.sh bench  what building and playing needs, plus Google Benchmark
+#   setup.sh bench  what building and playing needs, plus Google Benchmark and
+#                   Xvfb (the window's benchmark)
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
@@ -21,7 +22,7 @@ if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
 fi
 if [ "${1:-play}" = bench ]; then
-  packages+=(libbenchmark-dev)
+  packages+=(libbenchmark-dev xvfb)
 fi
 # The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
 if [ "${1:-play}" = fuzz ]; then
