@@ -248,3 +248,25 @@ TEST_F(WindowKeysLive, KeysTypedBeforeTheClosingLineDoNotEndIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// F11 and Alt+Enter switch full screen on and off; the game sees neither key.
+TEST_F(WindowKeysLive, FullScreenSwitchesOnAndOffWithoutAKeyForTheGame) {
+  Window window(WindowSettings{kVgaFontPath, 1});
+  const auto fullScreen = [&] {
+    return (SDL_GetWindowFlags(window.SdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
+  ASSERT_FALSE(fullScreen());
+  SDL_Event f11 = KeyDown(SDLK_F11);
+  SDL_PushEvent(&f11);
+  EXPECT_EQ(window.TakeKey(milliseconds(20)), std::nullopt);
+  EXPECT_TRUE(fullScreen());
+  SDL_Event altEnter = KeyDown(SDLK_RETURN, KMOD_LALT);
+  SDL_PushEvent(&altEnter);
+  EXPECT_EQ(window.TakeKey(milliseconds(20)), std::nullopt);
+  EXPECT_FALSE(fullScreen());
+}
+
+}  // namespace
