@@ -199,6 +199,9 @@ BackgroundAudio::BackgroundAudio(bool mute) {
   pthread_sigmask(SIG_BLOCK, &all, &saved);
   opener_ = std::thread([opening = opening_, mute] {
     opening->sink = OpenAudio(mute);
+    // SDL keeps data of its own for every thread that calls it (its error
+    // text); a thread it did not start must give that back itself.
+    SDL_TLSCleanup();
     opening->ready.store(true, std::memory_order_release);
   });
   pthread_sigmask(SIG_SETMASK, &saved, nullptr);
