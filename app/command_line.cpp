@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/replay_random.h"
+#include "platform/window_font.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ enum LongOnlyKey : int {
   kSeedKey,
   kSpeedKey,
   kDemoKey,
+  kWindowKey,
+  kFontKey,
+  kScaleKey,
 };
 
 // Every option the game takes. Adding one is a line here and a case in
@@ -43,7 +47,13 @@ constexpr OptionSpec kOptions[] = {
     {"seed", kSeedKey, required_argument, "a whole number"},
     {"speed", kSpeedKey, required_argument, "1, 2 or 3"},
     {"demo", kDemoKey, no_argument, nullptr},
+    {"window", kWindowKey, no_argument, nullptr},
+    {"font", kFontKey, required_argument, "a font file"},
+    {"scale", kScaleKey, required_argument, "a whole number"},
 };
+
+constexpr int kLargestScale = 16;
+const char kScaleError[] = "--scale takes a whole number from 1 to 16";
 
 constexpr int kMostMatches = 1000000;
 
@@ -197,6 +207,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       case kDemoKey:
         line.demo = true;
         break;
+      case kWindowKey:
+        line.window = true;
+        break;
+      case kFontKey:
+        if (*optarg == '\0') return BadUsage(MissingArgument(kFontKey));
+        line.fontPath = optarg;
+        break;
+      case kScaleKey: {
+        const std::string text = optarg;
+        if (text.empty() || text.size() > 2 ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+          return BadUsage(kScaleError);
+        line.scale = std::stoi(text);
+        if (line.scale < 1 || line.scale > kLargestScale) return BadUsage(kScaleError);
+        break;
+      }
       case ':':
         return BadUsage(MissingArgument(optopt));
       default: {
@@ -224,21 +250,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return BadUsage("--csv goes with --simulate");
   if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
     return BadUsage("--demo and --speed are for the game, not for --check, --simulate or --list");
+  if (line.action != CommandLine::Action::kPlay && line.window)
+    return BadUsage("--window is for the game, not for --check, --simulate or --list");
+  if (!line.window && (!line.fontPath.empty() || line.scale != 0))
+    return BadUsage("--font and --scale go with --window");
   return line;
 }
 
 std::string UsageText() {
-  return "Usage: brawlomatic [OPTION]...\n"
-         "A two-player fighting game for the terminal in which the fights play themselves.\n"
+  return std::string(
+             "Usage: brawlomatic [OPTION]...\n"
+             "A two-player fighting game for the terminal in which the fights play themselves.\n"
+             "\n"
+             "  -d, --data FILE  read the fighters from FILE\n"
+             "  -m, --mute       no sound; the game keeps the same pace\n"
+             "  -h, --help       show this help and exit\n"
+             "  -V, --version    show the version and exit\n"
+             "      --speed N    skip the speed screen: 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")\n"
+             "      --demo       watch: both sides \"Random\", match after match until Esc\n"
+             "      --seed S     the same keys replay the same session: chance comes from S,\n"
+             "                   not from the clock\n"
+             "      --window     play in a window of its own, as a VGA card showed the PC's\n"
+             "                   text mode (F11 or Alt+Enter: full screen)\n"
+             "      --font FILE  with --window: draw with the TrueType font FILE instead of\n"
+             "                   ") +
+         kVgaFontPath +
          "\n"
-         "  -d, --data FILE  read the fighters from FILE\n"
-         "  -m, --mute       no sound; the game keeps the same pace\n"
-         "  -h, --help       show this help and exit\n"
-         "  -V, --version    show the version and exit\n"
-         "      --speed N    skip the speed screen: 1 (\"286\"), 2 (\"486\") or 3 (\"32bis\")\n"
-         "      --demo       watch: both sides \"Random\", match after match until Esc\n"
-         "      --seed S     the same keys replay the same session: chance comes from S,\n"
-         "                   not from the clock\n"
+         "      --scale N    with --window: open the window at N times 720x540\n"
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
          "      --check [FILE]  list every problem of FILE (or of the file the game\n"

@@ -21,6 +21,10 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;  // --seed S
   int speed = 0;                      // --speed 1|2|3; 0: ask on the speed screen
   bool demo = false;                  // --demo
+
+  bool window = false;   // --window: the game in a window of its own, in the PC's text mode
+  std::string fontPath;  // --font FILE; empty: the VGA font of fonts-pc
+  int scale = 0;         // --scale N; 0: the largest whole scale that fits the screen
 };
 
 // The arguments after the program name. --help and --version win over what

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/quiet_stderr.h"
 #include "platform/signal_notes.h"
 #include "platform/terminal.h"
+#include "platform/window.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif
@@ -78,6 +80,49 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
   return outcome;
 }
 
+// The game in a window: no terminal is touched, so a desktop launcher can start
+// it. The closing line stays in the window until a key, a click or close, and
+// goes to standard output too.
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
+  Outcome outcome;
+  try {
+    WindowSettings settings;
+    if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
+    settings.scale = line.scale;
+    // Declared in this order so that the sound closes before the window.
+    Window window(settings);
+    const auto audio = OpenAudio(line.mute);
+    SeededRandom clockRandom;
+    ReplayRandom replayRandom(line.seed.value_or(0));
+    DiskDataFiles dataFiles;
+    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
+    Console con(window, window, window, *audio, random, dataFiles);
+    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
+    std::string lastLine = std::string(kClosingLine) + "\n";
+    if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
+    std::fputs(lastLine.c_str(), stdout);
+    std::fflush(stdout);
+    window.HoldLastFrame();
+  } catch (const WindowClosed&) {
+    // The player closed the window: the game is over, as the player wished.
+  } catch (const SignalStop& stop) {
+    outcome.signal = stop.signal;
+  } catch (const DataFileStop& stop) {
+    outcome.status = 1;
+    outcome.message = stop.what();
+  } catch (const WindowError& error) {
+    outcome.status = 2;
+    outcome.message = error.what();
+  } catch (const std::exception& error) {
+    outcome.status = 1;
+    outcome.message = error.what();
+  } catch (...) {
+    outcome.status = 1;
+    outcome.message = "stopped by an unexpected error";
+  }
+  return outcome;
+}
+
 // Writes --help's or --version's text. A failed write (a full disk, a closed
 // pipe) is an error, as in GNU programs, not a quiet success.
 int PrintText(const std::string& text) {
@@ -117,23 +162,29 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+  if (!line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
     std::fputs("brawlomatic: standard input and output must be a terminal\n", stderr);
     return 2;
   }
 
   Outcome outcome;
-  try {
-    InstallSignalNotes();
-    QuietStderr quiet;
-    outcome = Play(line, data.path);
-  } catch (const std::exception& error) {
-    outcome.status = 1;
-    outcome.message = error.what();
+  {
+    std::optional<QuietStderr> quiet;
+    try {
+      InstallSignalNotes();
+      quiet.emplace();
+      outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
+    } catch (const std::exception& error) {
+      outcome.status = 1;
+      outcome.message = error.what();
+    }
+    // The closing line before what standard error held: on a terminal without
+    // an alternate screen it comes on a cleared screen, which would wipe it.
+    std::fputs(outcome.lastLine.c_str(), stdout);
+    std::fflush(stdout);
   }
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
   if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
-  std::fputs(outcome.lastLine.c_str(), stdout);
   return outcome.status;
 }

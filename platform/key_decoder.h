@@ -15,6 +15,7 @@
 
 #include "console/key_code.h"
 #include "console/ports.h"
+#include "platform/waiting_keys.h"
 
 class KeyDecoder {
  public:
@@ -23,11 +24,8 @@ class KeyDecoder {
   static constexpr Nanos kEscWait = std::chrono::milliseconds(25);
   // A bracketed paste whose end mark never comes is over after this much quiet.
   static constexpr Nanos kPasteWait = std::chrono::milliseconds(500);
-  // Keys typed ahead wait up to this many, far more than a player types during
-  // the longest match. Keys beyond it (a long paste) are not kept, as a full
-  // keyboard buffer refuses them, so that input cannot grow the game's memory
-  // without bound; the keys already waiting keep their order.
-  static constexpr std::size_t kMostWaitingKeys = 4096;
+  // Keys typed ahead wait up to this many, the same in every front end.
+  static constexpr std::size_t kMostWaitingKeys = ::kMostWaitingKeys;
 
   // Bytes read from the terminal at `arrival` on the monotonic clock. A
   // half-read sequence from earlier is settled first when these bytes came too

@@ -8,12 +8,14 @@
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, and lintian (which brings
-# dpkg-dev and man-db) for the package and man page tests.
+# dpkg-dev and man-db) for the package and man page tests; Xvfb, xdotool and
+# ImageMagick for the game in a real window. The window needs SDL2_ttf and
+# the VGA font of fonts-pc.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
-  packages+=(libgtest-dev tmux locales lintian)
+  packages+=(libgtest-dev tmux locales lintian xvfb xdotool imagemagick)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)

@@ -65,8 +65,8 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"extra", "--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       // An abbreviation that fits several options names them all.
-      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed"},
-      {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale"},
+      {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed --scale"},
       {{"--li=x"}, "--list takes no argument"},
   };
   for (const auto& [args, error] : cases) {
@@ -162,7 +162,7 @@ TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
       {{"--speed"}, "--speed needs 1, 2 or 3"},
       {{"--list", "--demo"},
        "--demo and --speed are for the game, not for --check, --simulate or --list"},
-      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed"},
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale"},
       {{"--demo=yes"}, "--demo takes no argument"},
   };
   for (const auto& [args, error] : cases) {

@@ -25,9 +25,9 @@ wait_for_text "Name:Gusk"
 tm send-keys -t e2e Enter
 
 # The intro: both names on row 21, the ground on rows 15-20.
-# (A function, so that each try reads the screen anew.)
-names_on_row_21() { grep -q '^Old Oak Kid  *Gusk' <<<"$(row 21)"; }
-wait_until "the names on row 21" 30 names_on_row_21
+# (The row is read afresh on every try, not once when the wait starts.)
+names_shown() { grep -q '^Old Oak Kid  *Gusk' <<<"$(row 21)"; }
+wait_until "the names on row 21" 30 names_shown
 wait_for_text "$(repeat "░" 80)"
 
 # Watch the match: every screen until the selection screen comes back. An

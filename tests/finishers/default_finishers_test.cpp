@@ -179,6 +179,17 @@ TEST(DefaultFinishers, WaitAStepOverOnePointTwoEveryBeat) {
   EXPECT_EQ(DelayTicks(kWalkStep / 1.2f), 9);
 }
 
+// The step is divided in single precision: 60 / 1.2 is 49.99999... there, so
+// every beat waits 49 ticks, where a division in double precision would give 50.
+TEST(DefaultFinishers, DivideTheStepInSinglePrecision) {
+  TestConsole right;
+  DefaultFinisherRight(right.con, kLeftColor, kRightColor, 500, 60);
+  EXPECT_EQ(right.WaitTicks(), std::vector<long>(20, 49));
+  TestConsole left;
+  DefaultFinisherLeft(left.con, kLeftColor, kRightColor, 500, 60);
+  EXPECT_EQ(left.WaitTicks(), std::vector<long>(19, 49));
+}
+
 // Q V's move has the knocked-out fighter perform a default finisher: each one
 // draws only with the colour and step it is handed.
 TEST(DefaultFinishers, DrawOnlyWithTheirOwnSidesColourAndTheStep) {

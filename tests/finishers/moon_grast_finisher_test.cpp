@@ -97,4 +97,18 @@ TEST(MoonGrastFinisher, HandsAFractionalStepToTheWaitsUnrounded) {
   EXPECT_EQ(t.WaitTicks(), waits);
 }
 
+TEST(MoonGrastFinisher, DividesTheCatsStepInSinglePrecision) {
+  // 60 / 1.2 is 49.99999... in single precision: the walk-up and the cat wait
+  // 49 ticks a beat on both sides, not the 50 of a division in double precision.
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestConsole t;
+    c.setUp(t);
+    c.move(t.con, kLeftColor, kRightColor, kKoPause, 60);
+    std::vector<long> waits(c.walkBeats + 1, 49);
+    waits.push_back(2 * kPause);
+    EXPECT_EQ(t.WaitTicks(), waits);
+  }
+}
+
 }  // namespace

@@ -15,7 +15,8 @@ cmake --build "$scratch/build" -j 4 >/dev/null
 cmake --install "$scratch/build" >/dev/null
 
 for file in bin/brawlomatic share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
-  share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE; do
+  share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE \
+  share/applications/brawlomatic.desktop share/icons/hicolor/64x64/apps/brawlomatic.png; do
   [ -f "$prefix/$file" ] || { echo "FAIL: the install has no $file" >&2; exit 1; }
 done
 cmp -s "$src/data/gameplay.dat" "$prefix/share/brawlomatic/gameplay.dat" ||

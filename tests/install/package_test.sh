@@ -30,12 +30,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || bad "Section is $(field Section)"
 [[ "$(field Depends)" == *libc6* && "$(field Depends)" == *libsdl2* ]] ||
   bad "Depends is not computed from the binary: $(field Depends)"
+# The window's VGA font.
+[[ "$(field Depends)" == *fonts-pc* ]] || bad "Depends lacks fonts-pc: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 2 ] || bad "the description has no long part: $(field Description)"
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for file in ./usr/games/brawlomatic ./usr/share/brawlomatic/gameplay.dat \
   ./usr/share/man/man6/brawlomatic.6.gz ./usr/share/doc/brawlomatic/copyright \
   ./usr/share/doc/brawlomatic/changelog.gz ./usr/share/doc/brawlomatic/LICENSE \
-  ./usr/share/doc/brawlomatic/README.md; do
+  ./usr/share/doc/brawlomatic/README.md ./usr/share/applications/brawlomatic.desktop \
+  ./usr/share/icons/hicolor/64x64/apps/brawlomatic.png; do
   grep -qxF "$file" <<<"$contents" || bad "the package has no $file"
 done
 

@@ -183,10 +183,14 @@ TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
 }
 
 TEST_F(DiskAudio, OpenedInTheBackgroundTheDeviceSoundsOnceItIsOpen) {
-  BackgroundAudio audio(false);
-  audio.WaitUntilReady();
-  audio.Play(Note{523.25f, 70ms, 10ms});
-  std::this_thread::sleep_for(100ms);
+  {
+    BackgroundAudio audio(false);
+    audio.WaitUntilReady();
+    audio.Play(Note{523.25f, 70ms, 10ms});
+    std::this_thread::sleep_for(100ms);
+  }
+  // Read once the device is closed: the disk driver is unpaced here, and a
+  // file still growing as fast as it is read (in a sanitizer build) never ends.
   const auto samples = Samples();
   EXPECT_TRUE(FindSoundingRun(std::span<const std::int16_t>(samples)))
       << "a note played once the device is open sounds";

@@ -1,0 +1,136 @@
+// The window's cost: from nothing to the first frame (the font rendered into
+// its 256 glyphs, the window opened, the frame shown), and the processor time
+// a match at "486" takes in the window, over its wall time. Goals: the first
+// frame in under 100 ms, a match under 1 % of one core. Run it on the display
+// to be measured, e.g. under Xvfb:
+//   xvfb-run -s "-screen 0 1280x1024x24" build/brawl_bench --benchmark_filter=Window
+// SDL's offscreen driver has no way to wait on its events and polls them
+// every millisecond, so its cpu/wall says nothing about a real display.
+// Counters: cpu/wall (0 is idle), frames/s shown, ms to the first frame.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "console/console.h"
+#include "console/random_source.h"
+#include "core/game.h"
+#include "platform/data_files.h"
+#include "platform/steady_clock.h"
+#include "platform/window.h"
+
+namespace {
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+bool CanOpenWindow(benchmark::State& state) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+      std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    state.SkipWithError("no display: run under Xvfb (see the top of bench/window_bench.cpp)");
+    return false;
+  }
+  if (!std::filesystem::exists(kVgaFontPath)) {
+    state.SkipWithError("the VGA font is missing: install fonts-pc");
+    return false;
+  }
+  return true;
+}
+
+void BM_WindowFirstFrame(benchmark::State& state) {
+  if (!CanOpenWindow(state)) return;
+  TextScreen screen;
+  screen.ChangeColor(1);
+  for (int row = 1; row <= 23; ++row) {
+    screen.MoveCursor(row, 1);
+    screen.Write(std::string(80, '\xB2'));
+  }
+  double totalMs = 0;
+  for (auto _ : state) {
+    const Nanos start = SteadyNow();
+    Window window(WindowSettings{});
+    window.Present(screen);
+    totalMs += std::chrono::duration<double, std::milli>(SteadyNow() - start).count();
+  }
+  state.counters["ms_to_first_frame"] = totalMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WindowFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+class Silence final : public AudioSink {
+ public:
+  void Play(const Note&) override {}
+};
+
+// Shows the frames in the window and marks the match: from its first frame
+// (the ground on row 15) to the selection screen's return (its title box).
+class MatchWatch final : public Display {
+ public:
+  explicit MatchWatch(Window& window) : window_(window) {}
+  void Present(const TextScreen& screen) override {
+    window_.Present(screen);
+    const bool ground = screen.At(15, 1).code == 176 && screen.At(15, 80).code == 176;
+    if (!inMatch && ground && cpuAtStart < 0) {
+      inMatch = true;
+      cpuAtStart = ProcessCpuSeconds();
+      wallAtStart = SteadyNow();
+      framesAtStart = window_.FramesShown();
+    } else if (inMatch && screen.At(2, 25).code == 205) {
+      inMatch = false;
+      cpu = ProcessCpuSeconds() - cpuAtStart;
+      wall = std::chrono::duration<double>(SteadyNow() - wallAtStart).count();
+      frames = window_.FramesShown() - framesAtStart;
+    }
+  }
+  bool inMatch = false;
+  double cpuAtStart = -1;
+  Nanos wallAtStart{0};
+  long framesAtStart = 0;
+  double cpu = 0;
+  double wall = 0;
+  long frames = 0;
+
+ private:
+  Window& window_;
+};
+
+SDL_Event KeyDown(SDL_Keycode sym) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = sym;
+  return event;
+}
+
+void BM_WindowMatchAt486(benchmark::State& state) {
+  if (!CanOpenWindow(state)) return;
+  double cpu = 0;
+  double wall = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    Window window(WindowSettings{});
+    MatchWatch watch(window);
+    Silence silence;
+    SeededRandom random;
+    DiskDataFiles files;
+    // Enter starts a match once the title has played; Esc ends the game after it.
+    for (SDL_Event event : {KeyDown(SDLK_RETURN), KeyDown(SDLK_ESCAPE)}) SDL_PushEvent(&event);
+    Console con(watch, window, window, silence, random, files);
+    RunGame(con, BRAWL_DATA_DIR "/gameplay.dat", {.speed = 2});
+    cpu += watch.cpu;
+    wall += watch.wall;
+    frames += watch.frames;
+  }
+  state.counters["cpu/wall"] = wall > 0 ? cpu / wall : 0;
+  state.counters["match_s"] = wall / static_cast<double>(state.iterations());
+  state.counters["frames/s"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+}
+BENCHMARK(BM_WindowMatchAt486)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,450 @@
+#include "platform/window.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/signal_notes.h"
+#include "platform/steady_clock.h"
+
+namespace {
+
+// SDL's video threads (and the signal watch) start with every signal blocked,
+// so that the game's own thread and its notes hear them.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// SDL's own shutdown, once nothing of it is in use (the sound may still be).
+void QuitSdl() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) {
+  // A driver named in SDL_VIDEODRIVER (the tests' offscreen one) needs no display.
+  if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+    throw WindowError(
+        "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
+  atlas_ = LoadGlyphAtlas(settings.fontPath);
+  try {
+    OpenVideo(settings);
+    StartSignalWatch();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+Window::~Window() {
+  Close();
+}
+
+void Window::OpenVideo(const WindowSettings& settings) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The window's surface as the system's own pixels (X11's shared memory), not
+  // a texture of an OpenGL renderer: the game changes a few cells a beat, and
+  // only those go to the screen.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  // A window that loses focus in full screen stays as it is.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  {
+    const SignalsBlocked blocked;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
+    }
+  }
+  videoOpen_ = true;
+
+  int scale = settings.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{};
+    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittingScale(usable.w, usable.h) : 1;
+  }
+  {
+    const SignalsBlocked blocked;
+    window_ = SDL_CreateWindow("Brawlomatic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kShownWidth * scale, kShownHeight * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (window_ == nullptr) {
+    throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  SDL_SetWindowMinimumSize(window_, kShownWidth / 4, kShownHeight / 4);
+
+  // Where the window's pixels are its size (no high-DPI scaling: X11 always)
+  // the picture is drawn onto the window's own surface, only the cells that
+  // changed, which takes next to no processor between beats. Where a
+  // high-DPI display scales the window, a renderer draws it at the display's
+  // pixels, so that they stay sharp.
+  int pointsWide = 0;
+  int pointsHigh = 0;
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+  onSurface_ = !settings.useRenderer && pointsWide == pixelsWide && pointsHigh == pixelsHigh;
+  if (onSurface_) {
+    if (SDL_GetWindowSurface(window_) == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+  } else {
+    // No vsync: a frame is shown at once, so waiting for the screen cannot
+    // stretch an animation's beats.
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kPictureWidth, kPictureHeight);
+    if (texture_ == nullptr) {
+      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  }
+
+  std::vector<std::uint32_t> icon = PaintIcon(atlas_);
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+          icon.data(), kIconSize, kIconSize, 32, kIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+  }
+
+  wakeEvent_ = SDL_RegisterEvents(1);
+  SDL_StartTextInput();
+  // Black until the game's first frame.
+  Show(true);
+}
+
+void Window::Close() {
+  StopSignalWatch();
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (videoOpen_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    QuitSdl();
+  }
+  videoOpen_ = false;
+}
+
+// Signals come through the notes' pipe, which SDL does not watch. This thread
+// does, and wakes the game's wait on SDL's events with an event of its own.
+void Window::StartSignalWatch() {
+  if (pipe2(stopWatch_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw WindowError("cannot create the window's signal pipe");
+  }
+  const int wakeFd = SignalWakeFd();
+  const int stopFd = stopWatch_[0];
+  const std::uint32_t wakeEvent = wakeEvent_;
+  const SignalsBlocked blocked;
+  signalWatch_ = std::thread([wakeFd, stopFd, wakeEvent] {
+    pollfd watched[2] = {{stopFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    for (;;) {
+      if (poll(watched, wakeFd >= 0 ? 2 : 1, -1) < 0) continue;
+      if (watched[0].revents != 0) return;
+      if (watched[1].revents == 0) continue;
+      // The notes themselves stay until the game's thread takes them.
+      char drain[64];
+      while (read(wakeFd, drain, sizeof drain) > 0) {
+      }
+      SDL_Event wake{};
+      wake.type = wakeEvent;
+      SDL_PushEvent(&wake);
+    }
+  });
+}
+
+void Window::StopSignalWatch() {
+  if (signalWatch_.joinable()) {
+    const char stop = 1;
+    [[maybe_unused]] const auto written = write(stopWatch_[1], &stop, 1);
+    signalWatch_.join();
+  }
+  for (int& fd : stopWatch_) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+void Window::Present(const TextScreen& screen) {
+  if (havePainted_ && screen == painted_) return;  // the window shows it already
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (!havePainted_ || painted_.At(row, column) != screen.At(row, column)) {
+        dirty_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)] = true;
+      }
+    }
+  }
+  PaintScreen(atlas_, screen, havePainted_ ? &painted_ : nullptr, picture_);
+  painted_ = screen;
+  havePainted_ = true;
+  ++framesShown_;
+  Show();
+}
+
+void Window::Show(bool whole) {
+  if (onSurface_) {
+    ShowOnSurface(whole);
+  } else {
+    ShowWithRenderer();
+  }
+}
+
+void Window::ShowOnSurface(bool whole) {
+  if (window_ == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
+  if (surface == nullptr) return;
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    place_ = PlacePicture(surface->w, surface->h);
+    // Nearest-neighbour sampling: each window pixel shows the picture pixel under its middle.
+    sourceX_.resize(static_cast<std::size_t>(place_.width));
+    for (int x = 0; x < place_.width; ++x) {
+      sourceX_[static_cast<std::size_t>(x)] =
+          std::min(kPictureWidth - 1, static_cast<int>((2 * std::int64_t{x} + 1) * kPictureWidth /
+                                                       (2 * std::int64_t{place_.width})));
+    }
+    sourceY_.resize(static_cast<std::size_t>(place_.height));
+    for (int y = 0; y < place_.height; ++y) {
+      sourceY_[static_cast<std::size_t>(y)] =
+          std::min(kPictureHeight - 1, static_cast<int>((2 * std::int64_t{y} + 1) * kPictureHeight /
+                                                        (2 * std::int64_t{place_.height})));
+    }
+    whole = true;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  std::vector<SDL_Rect> shown;
+  if (whole) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    std::fill(dirty_.begin(), dirty_.end(), true);
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
+      if (!dirty_[cell]) continue;
+      dirty_[cell] = false;
+      const SDL_Rect drawn = DrawCellOnSurface(surface, row, column);
+      // Cells changed side by side go to the screen as one strip.
+      SDL_Rect* last = shown.empty() ? nullptr : &shown.back();
+      if (last != nullptr && last->y == drawn.y && last->x + last->w == drawn.x) {
+        last->w += drawn.w;
+      } else if (drawn.w > 0 && drawn.h > 0) {
+        shown.push_back(drawn);
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+  }
+}
+
+SDL_Rect Window::DrawCellOnSurface(SDL_Surface* surface, int row, int column) {
+  // The window pixels whose picture pixel lies in this cell.
+  const auto first = [](const std::vector<int>& source, int from) {
+    return static_cast<int>(std::lower_bound(source.begin(), source.end(), from) - source.begin());
+  };
+  const int x0 = first(sourceX_, (column - 1) * kGlyphWidth);
+  const int x1 = first(sourceX_, column * kGlyphWidth);
+  const int y0 = first(sourceY_, (row - 1) * kGlyphHeight);
+  const int y1 = first(sourceY_, row * kGlyphHeight);
+  const SDL_PixelFormat* format = surface->format;
+  const bool sameFormat = format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000 &&
+                          format->Gmask == 0x0000FF00 && format->Bmask == 0x000000FF;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* from =
+        &picture_.pixels[static_cast<std::size_t>(sourceY_[static_cast<std::size_t>(y)]) *
+                         kPictureWidth];
+    auto* line = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(place_.y + y) * surface->pitch;
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t argb = from[sourceX_[static_cast<std::size_t>(x)]];
+      std::uint32_t value = argb;
+      if (!sameFormat) {
+        value = SDL_MapRGB(format, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb));
+      }
+      std::uint8_t* at = line + static_cast<std::ptrdiff_t>(place_.x + x) * format->BytesPerPixel;
+      std::memcpy(at, &value, format->BytesPerPixel);
+    }
+  }
+  return SDL_Rect{place_.x + x0, place_.y + y0, x1 - x0, y1 - y0};
+}
+
+void Window::ShowWithRenderer() {
+  if (renderer_ == nullptr) return;
+  int top = kScreenRows + 1;
+  int bottom = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
+      if (!dirty_[cell]) continue;
+      dirty_[cell] = false;
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  if (top <= bottom) {
+    const SDL_Rect rows{0, (top - 1) * kGlyphHeight, kPictureWidth,
+                        (bottom - top + 1) * kGlyphHeight};
+    SDL_UpdateTexture(texture_, &rows,
+                      &picture_.pixels[static_cast<std::size_t>(rows.y) * kPictureWidth],
+                      kPictureWidth * 4);
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Placement place = PlacePicture(width, height);
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  if (event.type == wakeEvent_) return;  // the signal notes are read after every wait
+  const WindowInput input = keys_.Interpret(event);
+  if (!input.keys.empty()) {
+    // When the key came, on the monotonic clock: SDL stamped it in its own
+    // milliseconds, which may be a little before this wait took it.
+    const Uint32 age = std::min<Uint32>(SDL_GetTicks() - event.common.timestamp, 1000);
+    const Nanos arrival = Now() - std::chrono::milliseconds(age);
+    for (const KeyCode& key : input.keys) waiting_.Keep(key, arrival);
+  }
+  if (input.toggleFullScreen) {
+    fullScreen_ = !fullScreen_;
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Show(true);
+  }
+  if (input.redraw) {
+    // The texture may have lost its pixels.
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+      std::fill(dirty_.begin(), dirty_.end(), true);
+    }
+    Show(true);
+  }
+  if (input.click || input.press) pressedOrClicked_ = true;
+  if (input.close) closeAsked_ = true;
+}
+
+void Window::ActOnSignals() {
+  const SignalNotes notes = TakeSignalNotes();
+  if (notes.stop != 0) throw SignalStop(notes.stop);
+  if (notes.suspend) SuspendSelf();
+  if (notes.suspend || notes.resume) Show(true);
+}
+
+void Window::WaitForEvents(std::optional<Nanos> deadline, bool closeEnds) {
+  SDL_Event event;
+  int got = 0;
+  if (deadline) {
+    const Nanos left = std::max(Nanos{0}, *deadline - Now());
+    // Rounded up: waking before the deadline would only mean waiting again.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1 << 30)));
+  } else {
+    got = SDL_WaitEvent(&event);
+  }
+  if (got != 0) {
+    Handle(event);
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+  }
+  ActOnSignals();
+  if (closeEnds && closeAsked_) throw WindowClosed();
+}
+
+std::optional<WaitingKey> Window::TakeWaitingKey() {
+  return waiting_.Take();
+}
+
+std::optional<KeyCode> Window::TakeKey(Nanos maxWait) {
+  const Nanos deadline = Now() + maxWait;
+  for (bool first = true;; first = false) {
+    if (auto key = waiting_.Take()) return key->key;
+    if (!first && Now() >= deadline) return std::nullopt;
+    WaitForEvents(deadline);
+  }
+}
+
+KeyCode Window::WaitKey() {
+  for (;;) {
+    if (auto key = waiting_.Take()) return key->key;
+    WaitForEvents(std::nullopt);
+  }
+}
+
+Nanos Window::Now() {
+  return SteadyNow();
+}
+
+void Window::SleepUntil(Nanos deadline) {
+  while (Now() < deadline) WaitForEvents(deadline);
+}
+
+double Window::SecondsSinceMidnight() {
+  return LocalSecondsSinceMidnight();
+}
+
+void Window::HeedSignals() {
+  WaitForEvents(Now());
+}
+
+void Window::HoldLastFrame() {
+  // Keys typed before the line appeared (a second Esc) do not take it away at once.
+  WaitForEvents(Now(), false);
+  while (waiting_.Take()) {
+  }
+  pressedOrClicked_ = false;
+  while (!pressedOrClicked_ && !closeAsked_) WaitForEvents(std::nullopt, false);
+}
+
+std::vector<std::uint32_t> Window::ReadShownPixels(int& width, int& height) {
+  std::vector<std::uint32_t> pixels;
+  if (onSurface_) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    width = surface->w;
+    height = surface->h;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+  }
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  return pixels;
+}

@@ -1,0 +1,113 @@
+// The game in a window, in the PC's own text mode: the text screen as the
+// 720x400 picture a VGA card showed, at a 4:3 aspect, scaled with sharp pixels
+// and letterboxed; keys from SDL's events with their arrival times; waits on
+// SDL's events until the deadline, so they use no processor, while signals and
+// the window's own events (expose, resize, full screen, close) are acted on.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/ports.h"
+#include "console/text_screen.h"
+#include "platform/waiting_keys.h"
+#include "platform/window_font.h"
+#include "platform/window_frame.h"
+#include "platform/window_keys.h"
+
+// The player closed the window: the game ends at once.
+class WindowClosed : public std::runtime_error {
+ public:
+  WindowClosed() : std::runtime_error("the window was closed") {}
+};
+
+struct WindowSettings {
+  std::string fontPath = kVgaFontPath;
+  int scale = 0;  // 0: the largest whole scale that fits the screen
+  // Draw through SDL's renderer even where the window's surface would do (as
+  // on a high-DPI display): for the tests of that way.
+  bool useRenderer = false;
+};
+
+class Window final : public Display, public KeySource, public Clock {
+ public:
+  // Opens the window, or throws WindowError with one line for the player: no
+  // display, or a font that is missing or lacks a glyph of code page 437.
+  explicit Window(const WindowSettings& settings);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void Present(const TextScreen& screen) override;
+  std::optional<KeyCode> TakeKey(Nanos maxWait) override;
+  KeyCode WaitKey() override;
+  Nanos Now() override;
+  void SleepUntil(Nanos deadline) override;
+  double SecondsSinceMidnight() override;
+  // Takes the signals, the keys and the window's events that came, without waiting.
+  void HeedSignals() override;
+
+  // Keeps the last frame (the closing line) in the window until a key, a
+  // click or the window is closed.
+  void HoldLastFrame();
+
+  // The next waiting key with the moment it arrived, without waiting for one.
+  std::optional<WaitingKey> TakeWaitingKey();
+  // What the window shows now, as ARGB8888 pixels, and its size in pixels.
+  std::vector<std::uint32_t> ReadShownPixels(int& width, int& height);
+  const GlyphAtlas& Atlas() const { return atlas_; }
+  SDL_Window* SdlWindow() const { return window_; }
+  // Presentations that changed the picture, and those that changed nothing.
+  long FramesShown() const { return framesShown_; }
+
+ private:
+  void OpenVideo(const WindowSettings& settings);
+  void Close();
+  // Waits until an event comes or `deadline` passes (no deadline: until an
+  // event comes), handling every waiting event and the signal notes.
+  void WaitForEvents(std::optional<Nanos> deadline, bool closeEnds = true);
+  void Handle(const SDL_Event& event);
+  void ActOnSignals();
+  // Shows the picture: the cells that changed, or with `whole` all of it and the letterbox.
+  void Show(bool whole = false);
+  void ShowOnSurface(bool whole);
+  void ShowWithRenderer();
+  // Draws one cell of the picture, scaled; returns the window pixels it covers.
+  SDL_Rect DrawCellOnSurface(SDL_Surface* surface, int row, int column);
+  void StartSignalWatch();
+  void StopSignalWatch();
+
+  GlyphAtlas atlas_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoOpen_ = false;
+  Picture picture_;
+  TextScreen painted_;  // what the picture holds, valid while havePainted_
+  bool havePainted_ = false;
+  // The cells of the picture not yet shown, row after row.
+  std::vector<bool> dirty_ = std::vector<bool>(kScreenRows * kScreenColumns, true);
+  // Without high-DPI scaling the picture goes straight onto the window's
+  // surface, only the cells that changed; with it, through a renderer.
+  bool onSurface_ = true;
+  int surfaceWidth_ = 0;  // the size the scaling tables were made for
+  int surfaceHeight_ = 0;
+  Placement place_;
+  std::vector<int> sourceX_;  // for each pixel of the placed picture, its picture pixel
+  std::vector<int> sourceY_;
+  bool fullScreen_ = false;
+  WindowKeys keys_;
+  WaitingKeys waiting_;
+  bool closeAsked_ = false;
+  bool pressedOrClicked_ = false;
+  long framesShown_ = 0;
+  std::uint32_t wakeEvent_ = 0;  // SDL event type the signal watch sends
+  int stopWatch_[2] = {-1, -1};  // a pipe that ends the signal watch
+  std::thread signalWatch_;
+};

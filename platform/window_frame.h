@@ -1,0 +1,54 @@
+// The picture of VGA text mode: the 80x25 text screen painted as 720x400
+// pixels from the glyph atlas and the VGA palette, and where that picture goes
+// in a window of any shape: at a 4:3 display aspect, centred, black around it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "platform/window_font.h"
+
+inline constexpr int kPictureWidth = kScreenColumns * kGlyphWidth;  // 720
+inline constexpr int kPictureHeight = kScreenRows * kGlyphHeight;   // 400
+// A VGA monitor showed the 720x400 picture on a 4:3 screen: at scale 1 it is 720x540.
+inline constexpr int kShownWidth = kPictureWidth;
+inline constexpr int kShownHeight = kPictureWidth * 3 / 4;
+
+// A PC colour as a 32-bit ARGB pixel (SDL_PIXELFORMAT_ARGB8888), opaque.
+std::uint32_t VgaPixel(int pcColor);
+
+// The 720x400 picture as ARGB8888 pixels, row after row.
+struct Picture {
+  std::vector<std::uint32_t> pixels =
+      std::vector<std::uint32_t>(std::size_t{kPictureWidth} * kPictureHeight, VgaPixel(0));
+  std::uint32_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * kPictureWidth + static_cast<std::size_t>(x)];
+  }
+};
+
+// Paints the cells of `screen` that differ from `before` (every cell when
+// `before` is null): each cell its glyph's bitmap in its colour on black.
+void PaintScreen(const GlyphAtlas& atlas, const TextScreen& screen, const TextScreen* before,
+                 Picture& picture);
+
+struct Placement {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The largest 4:3 area that fits `width` x `height` output pixels, centred;
+// the rest of the window is letterbox.
+Placement PlacePicture(int width, int height);
+
+// The largest whole scale at which the picture (720x540 per step) fits a screen
+// area of `width` x `height`; at least 1.
+int FittingScale(int width, int height);
+
+// The game's icon: two fighters facing each other, drawn with the game's own
+// glyphs in the VGA font on black, as 64x64 ARGB8888 pixels.
+inline constexpr int kIconSize = 64;
+std::vector<std::uint32_t> PaintIcon(const GlyphAtlas& atlas);

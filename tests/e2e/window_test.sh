@@ -1,0 +1,180 @@
+# The game in a real window: brawlomatic --window --mute in an X server of its
+# own (Xvfb), keys sent with xdotool, the screen read back with ImageMagick's
+# import and held against the VGA colours of known cells: the speed screen, the
+# selection screen, a match, the closing line; then the window is closed as a
+# window manager closes it and the game must end with status 0. Also: no
+# display and a missing font each give one line and status 2, and SIGTERM
+# ends a game in the window as it does in the terminal.
+#   bash window_test.sh <path-to-brawlomatic> <source-dir>
+# Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
+set -euo pipefail
+
+[ $# -ge 2 ] || { echo "usage: $0 <path-to-brawlomatic> <source-dir>" >&2; exit 2; }
+game="$(realpath "$1")"
+src="$(realpath "$2")"
+data="$src/data/gameplay.dat"
+font=/usr/share/fonts/pc/Px_IBM_VGA9.ttf
+
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (xvfb, xdotool, imagemagick)"; exit 77; }
+done
+[ -f "$font" ] || { echo "SKIP: $font is missing (fonts-pc)"; exit 77; }
+closer="${BRAWL_CLOSE_WINDOW:-}"
+[ -x "$closer" ] || { echo "SKIP: the window closer was not built (libx11-dev)"; exit 77; }
+
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -s "$work/err" ] || { echo "--- the game's standard error ---" >&2; cat "$work/err" >&2; }
+  exit 1
+}
+
+# Checks with a short poll, for at most `seconds`.
+#   wait_until <what> <seconds> <command...>
+wait_until() {
+  local what=$1 seconds=$2
+  shift 2
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out after ${seconds}s waiting for $what"
+    sleep 0.1
+  done
+}
+
+# Nothing to open the window on: one line, status 2.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --window --mute --data "$data" \
+  </dev/null >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "without a display the game ended with $status, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it wrote more than one line"
+grep -q "DISPLAY" "$work/err" || fail "without a display it did not say why: $(cat "$work/err")"
+
+# A 1280x1024 screen: the window opens at scale 1, 720x540.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until "Xvfb" 10 test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# The font missing: one line naming the path and the package, status 2.
+set +e
+"$game" --window --mute --data "$data" --font "$work/Px_IBM_VGA9.ttf" </dev/null \
+  >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "with the font missing the game ended with $status, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "with the font missing it wrote more than one line"
+grep -qF "$work/Px_IBM_VGA9.ttf" "$work/err" || fail "the font's path is not named: $(cat "$work/err")"
+
+start_game() {
+  # No terminal anywhere: standard input and output are files, as from a launcher.
+  "$game" --window --mute --data "$data" </dev/null >"$work/out" 2>"$work/err" &
+  game_pid=$!
+  wait_until "the window" 10 window_there
+  window=$(xdotool search --name '^Brawlomatic$' | head -1)
+  read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+  xdotool windowfocus --sync "$window"
+}
+window_there() { xdotool search --name '^Brawlomatic$' >/dev/null 2>&1; }
+
+shoot() { import -window root "$work/shot.png"; }
+# The colours of cell (row, column) in the last screenshot, as "RRGGBB RRGGBB ...".
+# The cell's picture pixels are mapped through the 4:3 scaling of the window;
+# a pixel at each edge is left out, where rounding may touch the next cell.
+cell_colors() {
+  local row=$1 column=$2
+  local x0=$(((column - 1) * 9 * ww / 720 + wx + 1)) x1=$((column * 9 * ww / 720 + wx - 1))
+  local y0=$(((row - 1) * 16 * wh / 400 + wy + 1)) y1=$((row * 16 * wh / 400 + wy - 1))
+  convert "$work/shot.png" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -unique-colors \
+    -depth 8 txt:- | awk 'NR > 1 {print substr($3, 2, 6)}' | sort | tr '\n' ' ' | sed 's/ $//'
+}
+# The colour of picture pixel (x, y) of cell (row, column).
+pixel_color() {
+  local row=$1 column=$2 x=$3 y=$4
+  local px=$(((column - 1) * 9 + x)) py=$(((row - 1) * 16 + y))
+  local sx=$(((2 * px + 1) * ww / 1440 + wx)) sy=$(((2 * py + 1) * wh / 800 + wy))
+  convert "$work/shot.png" -format '%[hex:p{'"$sx,$sy"'}]' info:- | cut -c1-6
+}
+cell_is() { shoot && [ "$(cell_colors "$1" "$2")" = "$3" ]; }
+
+start_game
+[ "$ww" -eq 720 ] && [ "$wh" -eq 540 ] || fail "the window is ${ww}x${wh}, not 720x540"
+
+# The speed screen: the blue background, the light cyan box, its blue shadow.
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+[ "$(cell_colors 1 1)" = "000000 0000AA" ] || fail "cell (1, 1) is not blue: $(cell_colors 1 1)"
+[ "$(cell_colors 11 56)" = "000000 0000AA" ] || fail "the shadow is not blue"
+# The double line of the box top: pixel rows 5 and 7 lit, row 6 between them black.
+[ "$(pixel_color 10 27 4 5)" = "55FFFF" ] || fail "the box top's first line is not at pixel row 5"
+[ "$(pixel_color 10 27 4 6)" = "000000" ] || fail "the box top has no gap at pixel row 6"
+[ "$(pixel_color 10 27 4 7)" = "55FFFF" ] || fail "the box top's second line is not at pixel row 7"
+
+# "2" for "486"; the title plays, then the selection screen's title box.
+xdotool key 2
+wait_until "the selection screen" 60 cell_is 2 25 "000000 55FFFF"
+
+# Enter: a match; the ground's light shade in green on row 15.
+xdotool key Return
+wait_until "the match's ground" 30 cell_is 15 1 "000000 00AA00"
+[ "$(cell_colors 16 1)" = "000000 00AA00" ] || fail "row 16 of the ground is not green"
+
+# The match ends on its own and the selection screen returns; Esc, the closing line.
+wait_until "the selection screen after the match" 120 cell_is 2 25 "000000 55FFFF"
+xdotool key Escape
+wait_until "the closing line" 10 cell_is 1 1 "000000 AAAAAA"
+[ "$(cell_colors 1 2)" = "000000 AAAAAA" ] || fail "the closing line's second cell is not light grey"
+wait_until "the closing line on standard output" 5 grep -qF "Don't take offense - It's only a game" "$work/out"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window was closed"
+
+# The window closed as by its close button: the game ends at once, status 0.
+"$closer" "$window"
+set +e
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window was closed"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 0 ] || fail "closing the window ended the game with status $status, not 0"
+
+# Closing the window mid-game ends it at once as well, also with status 0.
+start_game
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+"$closer" "$window"
+set +e
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window was closed on the speed screen"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 0 ] || fail "closing the window on the speed screen gave status $status, not 0"
+grep -qF "Don't take offense" "$work/out" && fail "the closing line was printed for a game closed early"
+
+# SIGTERM ends a game in the window as in the terminal: by the signal, at once.
+start_game
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+kill -TERM "$game_pid"
+set +e
+for _ in $(seq 10); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "SIGTERM did not end the game within a second"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 143 ] || fail "SIGTERM ended the game with status $status, not 143"
+
+echo "ok: the window shows every screen in VGA colours, closes with status 0, and ends on SIGTERM"

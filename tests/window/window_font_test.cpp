@@ -1,0 +1,130 @@
+// The window's glyphs: the VGA font rendered into 9x16 bitmaps for every code
+// of code page 437, and the fonts it refuses with a line the player can act on.
+#include "platform/window_font.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string Rows(const GlyphAtlas& atlas, int code) {
+  std::string rows;
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    for (int x = 0; x < kGlyphWidth; ++x) rows += atlas.Lit(code, x, y) ? '#' : '.';
+    rows += '\n';
+  }
+  return rows;
+}
+
+class VgaFont : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::filesystem::exists(kVgaFontPath)) return;
+    atlas = new GlyphAtlas(LoadGlyphAtlas(kVgaFontPath));
+  }
+  static void TearDownTestSuite() {
+    delete atlas;
+    atlas = nullptr;
+  }
+  void SetUp() override {
+    if (atlas == nullptr) GTEST_SKIP() << kVgaFontPath << " is missing: install fonts-pc";
+  }
+  static GlyphAtlas* atlas;
+};
+GlyphAtlas* VgaFont::atlas = nullptr;
+
+// The bitmaps of the IBM VGA 9x16 font, as its ROM held them.
+TEST_F(VgaFont, GlyphsAreTheNineBySixteenBitmaps) {
+  EXPECT_EQ(Rows(*atlas, 1),
+            ".........\n.........\n.######..\n#......#.\n#.#..#.#.\n#......#.\n#......#.\n"
+            "#.####.#.\n#..##..#.\n#......#.\n#......#.\n.######..\n.........\n.........\n"
+            ".........\n.........\n");
+  EXPECT_EQ(Rows(*atlas, 'A'),
+            ".........\n.........\n...#.....\n..###....\n.##.##...\n##...##..\n##...##..\n"
+            "#######..\n##...##..\n##...##..\n##...##..\n##...##..\n.........\n.........\n"
+            ".........\n.........\n");
+  // The light shade, and the double line that the ninth column carries on.
+  EXPECT_EQ(Rows(*atlas, 176),
+            "...#...#.\n.#...#...\n...#...#.\n.#...#...\n...#...#.\n.#...#...\n...#...#.\n"
+            ".#...#...\n...#...#.\n.#...#...\n...#...#.\n.#...#...\n...#...#.\n.#...#...\n"
+            "...#...#.\n.#...#...\n");
+  EXPECT_EQ(Rows(*atlas, 205),
+            ".........\n.........\n.........\n.........\n.........\n#########\n.........\n"
+            "#########\n.........\n.........\n.........\n.........\n.........\n.........\n"
+            ".........\n.........\n");
+}
+
+TEST_F(VgaFont, BlanksAreEmptyAndTheFullBlockIsFull) {
+  std::string blank;
+  for (int y = 0; y < kGlyphHeight; ++y) blank += ".........\n";
+  for (const int code : {0, int{' '}, 255}) EXPECT_EQ(Rows(*atlas, code), blank) << code;
+  for (int y = 0; y < kGlyphHeight; ++y) EXPECT_EQ(atlas->glyphs[219][y], 0x1FF) << y;
+}
+
+// Every code but the blanks draws something, and no two codes of the game's
+// texts share a bitmap.
+TEST_F(VgaFont, EveryCodeHasAGlyphOfItsOwn) {
+  for (int code = 1; code < 256; ++code) {
+    if (code == ' ' || code == 255) continue;
+    SCOPED_TRACE(code);
+    bool lit = false;
+    for (const auto row : atlas->glyphs[code]) lit = lit || row != 0;
+    EXPECT_TRUE(lit);
+    for (int other = 1; other < code; ++other) {
+      if (other == ' ' || other == 255) continue;
+      EXPECT_NE(atlas->glyphs[code], atlas->glyphs[other]) << "same as " << other;
+    }
+  }
+}
+
+TEST(FontErrors, AMissingFontNamesThePathAndThePackage) {
+  try {
+    (void)LoadGlyphAtlas("/nonexistent/Px_IBM_VGA9.ttf");
+    FAIL() << "no error";
+  } catch (const WindowError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("/nonexistent/Px_IBM_VGA9.ttf"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+TEST(FontErrors, TheVgaFontMissingNamesFontsPc) {
+  if (std::filesystem::exists(kVgaFontPath)) GTEST_SKIP() << "the VGA font is installed";
+  try {
+    (void)LoadGlyphAtlas(kVgaFontPath);
+    FAIL() << "no error";
+  } catch (const WindowError& error) {
+    EXPECT_NE(std::string(error.what()).find("fonts-pc"), std::string::npos) << error.what();
+  }
+}
+
+TEST(FontErrors, AFileThatIsNoFontIsRefused) {
+  try {
+    (void)LoadGlyphAtlas(BRAWL_DATA_DIR "/gameplay.dat");
+    FAIL() << "no error";
+  } catch (const WindowError& error) {
+    EXPECT_NE(std::string(error.what()).find("not a TrueType font"), std::string::npos)
+        << error.what();
+  }
+}
+
+// A font for text, not for the PC, lacks some of code page 437 (DejaVu Serif
+// lacks the peseta sign); the refusal names what it lacks.
+TEST(FontErrors, AFontWithoutEveryGlyphOfCodePage437IsRefusedWithTheMissingNamed) {
+  const char* textFont = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+  if (!std::filesystem::exists(textFont)) GTEST_SKIP() << textFont << " is not installed";
+  try {
+    (void)LoadGlyphAtlas(textFont);
+    FAIL() << "no error";
+  } catch (const WindowError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(std::string("the font ") + textFont + " lacks "), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("1 character of code page 437: ₧"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+}  // namespace

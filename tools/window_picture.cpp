@@ -1,0 +1,143 @@
+// Draws the README's picture and the game's icon with the window front end
+// itself, so that neither is drawn by hand: a match as the window shows it
+// (the game played on a clock that never waits, with the game's own fixed
+// draws, so the picture is the same on every run), and the icon as the window
+// sets it.
+//   brawl_window_picture match FILE.bmp [FRAME [SECONDS]]
+//       the FRAMEth frame of the match, the random source reseeded from
+//       SECONDS past midnight
+//   brawl_window_picture icon FILE.bmp
+// The window opens on SDL's offscreen driver; no display is needed.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/random_source.h"
+#include "core/game.h"
+#include "platform/data_files.h"
+#include "platform/window.h"
+
+namespace {
+
+// The frame was taken: the game has nothing more to give.
+struct PictureTaken {};
+
+// Keys typed in order, then Esc for as long as the game asks.
+class ScriptedKeys final : public KeySource {
+ public:
+  explicit ScriptedKeys(std::deque<KeyCode> keys) : keys_(std::move(keys)) {}
+  std::optional<KeyCode> TakeKey(Nanos) override { return WaitKey(); }
+  KeyCode WaitKey() override {
+    if (keys_.empty()) return kKeyEsc;
+    KeyCode key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+
+ private:
+  std::deque<KeyCode> keys_;
+};
+
+// A clock whose waits end at once, at a fixed time of day.
+class InstantClock final : public Clock {
+ public:
+  explicit InstantClock(double timeOfDay) : timeOfDay_(timeOfDay) {}
+  Nanos Now() override { return now_; }
+  void SleepUntil(Nanos deadline) override { now_ = std::max(now_, deadline); }
+  double SecondsSinceMidnight() override { return timeOfDay_; }
+  void HeedSignals() override {}
+
+ private:
+  Nanos now_{0};
+  double timeOfDay_;
+};
+
+class Silence final : public AudioSink {
+ public:
+  void Play(const Note&) override {}
+};
+
+// Shows each frame in the window; from the match's first frame (the ground
+// drawn on row 15) it counts, and at `frame` it keeps what the window shows.
+class PictureTaker final : public Display {
+ public:
+  PictureTaker(Window& window, int frame) : window_(window), frame_(frame) {}
+  void Present(const TextScreen& screen) override {
+    window_.Present(screen);
+    if (!inMatch_ && screen.At(15, 1).code == 176 && screen.At(15, 80).code == 176) inMatch_ = true;
+    if (!inMatch_ || ++count_ < frame_) return;
+    pixels = window_.ReadShownPixels(width, height);
+    throw PictureTaken{};
+  }
+  std::vector<std::uint32_t> pixels;
+  int width = 0;
+  int height = 0;
+
+ private:
+  Window& window_;
+  int frame_;
+  bool inMatch_ = false;
+  int count_ = 0;
+};
+
+void SaveBmp(const std::vector<std::uint32_t>& pixels, int width, int height,
+             const std::string& path) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                         32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr || SDL_SaveBMP(surface, path.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+  }
+  SDL_FreeSurface(surface);
+}
+
+int Usage() {
+  std::fputs("usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage();
+  const std::string what = argv[1];
+  const std::string path = argv[2];
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  try {
+    Window window(WindowSettings{kVgaFontPath, 1});
+    if (what == "icon") {
+      SaveBmp(PaintIcon(window.Atlas()), kIconSize, kIconSize, path);
+      return 0;
+    }
+    if (what != "match") return Usage();
+    const int frame = argc > 3 ? std::atoi(argv[3]) : 60;
+    PictureTaker taker(window, frame);
+    // "486", then the left fighter two steps up the roster and the right one
+    // three steps left, and a match.
+    ScriptedKeys keys({"2", kKeyUp, kKeyUp, kKeyLeft, kKeyLeft, kKeyLeft, kKeyEnter});
+    InstantClock clock(argc > 4 ? std::atof(argv[4]) : 12 * 3600.0);
+    Silence silence;
+    SeededRandom random;
+    DiskDataFiles files;
+    Console con(taker, keys, clock, silence, random, files);
+    try {
+      RunGame(con, BRAWL_DATA_DIR "/gameplay.dat");
+    } catch (const PictureTaken&) {
+      SaveBmp(taker.pixels, taker.width, taker.height, path);
+      return 0;
+    }
+    std::fputs("brawl_window_picture: the match ended before that frame\n", stderr);
+    return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brawl_window_picture: %s\n", error.what());
+    return 1;
+  }
+}
