@@ -22,6 +22,8 @@ constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferSamples = 512;
 // How long closing may wait for a note to sound out before it gives up.
 constexpr Uint64 kCloseGraceMs = 250;
+// How long the way out waits for a device that is still opening.
+constexpr std::chrono::milliseconds kOpeningGrace{250};
 
 // The threads the sound libraries start inherit this thread's signal mask.
 // Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
@@ -199,8 +201,7 @@ BackgroundAudio::BackgroundAudio(bool mute) {
   pthread_sigmask(SIG_BLOCK, &all, &saved);
   opener_ = std::thread([opening = opening_, mute] {
     opening->sink = OpenAudio(mute);
-    // SDL keeps data of its own for every thread that calls it (its error
-    // text); a thread it did not start must give that back itself.
+    // What SDL keeps for this thread (its error text) goes with the thread.
     SDL_TLSCleanup();
     opening->ready.store(true, std::memory_order_release);
   });
@@ -208,11 +209,17 @@ BackgroundAudio::BackgroundAudio(bool mute) {
 }
 
 BackgroundAudio::~BackgroundAudio() {
+  // A game that ends at once may find the device still opening: it waits a
+  // little for it, so that no thread is left inside the sound system while the
+  // program ends, but not for a sound system that hangs.
+  const auto giveUp = std::chrono::steady_clock::now() + kOpeningGrace;
+  while (!Ready() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   if (Ready()) {
     opener_.join();
     opening_->sink.reset();  // a note still sounding is let finish
   } else {
-    // Still opening: the way out does not wait for the sound system.
     opener_.detach();
   }
 }
