@@ -13,5 +13,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWL_TESTS=OFF
 cmake --build "$build" -j "$(($(nproc) < 8 ? $(nproc) : 8))" --target brawl_session_bench brawl_bench >/dev/null
 echo "== a session per terminal type =="
 "$build/brawl_session_bench" "$@"
-echo "== pacing of runs of Delays (486) =="
-"$build/brawl_bench" --benchmark_counters_tabular=true
+echo "== pacing of runs of Delays (486), and the simulation's whole table =="
+# The window's benchmarks need a display: run them as bench/window_bench.cpp says.
+"$build/brawl_bench" --benchmark_counters_tabular=true --benchmark_filter='HitBeats|KnockoutSteps|FullTable'
+
