@@ -34,6 +34,8 @@ constexpr int kGridColumns = kScreenColumns;
 constexpr int kFewestRows = kScreenRows - 1;
 // How long giving the terminal back may wait for it to take the last bytes.
 constexpr Nanos kLeaveWait = std::chrono::milliseconds(100);
+// How long a hung-up terminal's game waits for the hang-up signal itself.
+constexpr Nanos kHangUpWait = std::chrono::milliseconds(50);
 // Cancels an escape sequence that a frame given up half written left open.
 constexpr char kCancel = '\x18';
 
@@ -214,7 +216,7 @@ void Terminal::Send(std::string_view bytes) {
       continue;
     }
     cutWrite_ = done > 0;
-    throw TerminalGone("the terminal went away");
+    EndAfterHangUp();
   }
 }
 
@@ -329,6 +331,24 @@ void Terminal::ReadKeyboard() {
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
   // End of input or an error: the terminal hung up. Waiting on would spin.
+  EndAfterHangUp();
+}
+
+void Terminal::EndAfterHangUp() {
+  // The kernel marks the terminal hung up a moment before it sends the hang-up
+  // (and a SIGCONT) to the game: the game ends as that signal asks, once it
+  // has come, and only a game that ignores hang-ups ends for the terminal alone.
+  const Nanos giveUp = SteadyNow() + kHangUpWait;
+  for (;;) {
+    laterNotes_ = Merged(laterNotes_, TakeSignalNotes());
+    if (laterNotes_.stop != 0 || SteadyNow() >= giveUp) break;
+    WaitForFileOrSignal(-1, 0, giveUp);
+  }
+  if (laterNotes_.stop != 0) {
+    const int stop = laterNotes_.stop;
+    laterNotes_ = {};
+    throw SignalStop(stop);
+  }
   throw TerminalGone("the terminal went away");
 }
 

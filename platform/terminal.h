@@ -90,6 +90,8 @@ class Terminal final : public Display, public KeySource, public Clock {
   // bytes come), reading them and acting on signal notes meanwhile.
   void WaitForInput(std::optional<Nanos> deadline);
   void ReadKeyboard();
+  // The terminal hung up: ends the game by the hang-up's signal, or TerminalGone.
+  [[noreturn]] void EndAfterHangUp();
   void ActOnSignals();
   void Suspend();
   void Resume();

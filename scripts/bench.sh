@@ -14,7 +14,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWL_TESTS=OFF
 cmake --build "$build" -j "$(($(nproc) < 8 ? $(nproc) : 8))" --target brawl_session_bench brawl_bench >/dev/null
 echo "== a session per terminal type =="
 "$build/brawl_session_bench" "$@"
-echo "== pacing of runs of Delays (486) =="
+echo "== pacing of runs of Delays (486), and the simulation's whole table =="
 "$build/brawl_bench" --benchmark_counters_tabular=true --benchmark_filter=-Window
 echo "== the window: the first frame, and a match at 486 (cpu/wall) =="
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
