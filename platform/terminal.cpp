@@ -272,7 +272,7 @@ std::string Terminal::BlankWindowBytes() {
 
 std::string Terminal::SizeNoticeBytes() {
   const std::string lines[] = {
-      "Brawlomatic needs a terminal of 80 x 25.",
+      "Brawlomatic needs a terminal of at least 80 x 24.",
       "This one is " + std::to_string(windowColumns_) + " x " + std::to_string(windowRows_) + ".",
       "Enlarge the window, or press Ctrl+C to quit.",
   };

@@ -50,7 +50,7 @@ tm send-keys -t e2e Escape
 wait_for_text "Name:Random"
 
 tm resize-window -t e2e -x 60 -y 20
-wait_for_text "needs a terminal of 80 x 25"
+wait_for_text "needs a terminal of at least 80 x 24"
 expect_idle "the selection screen in a window too small"
 
 # Enter is read while the window is too small; the match starts and holds

@@ -35,7 +35,7 @@ wait_until "the cursor hidden again after fg" 10 cursor_hidden
 
 # Too small: a notice instead of a cut-off game.
 tm resize-window -t e2e -x 60 -y 20
-wait_for_text "needs a terminal of 80 x 25"
+wait_for_text "needs a terminal of at least 80 x 24"
 wait_for_text "press Ctrl+C to quit"
 screen_lacks "Your computer speed is" || fail "the game is drawn into a window too small for it"
 

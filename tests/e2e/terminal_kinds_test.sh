@@ -25,7 +25,7 @@ expect_terminal_restored
 # 80x23 is too small.
 pane_rows=23
 start_game --data "$data" --mute
-wait_for_text "needs a terminal of 80 x 25"
+wait_for_text "needs a terminal of at least 80 x 24"
 tm send-keys -t e2e C-c
 wait_for_exit >/dev/null
 pane_rows=25

@@ -87,7 +87,7 @@ TEST_F(TerminalOnPty, AWaitHoldsWhileTheWindowIsTooSmall) {
   Resize(20, 60);
   Terminal terminal(GlyphSet::kUnicode, Options());
   terminal.Present(Frame("Gusk"_cp));
-  EXPECT_NE(Output().find("needs a terminal of 80 x 25"), std::string::npos);
+  EXPECT_NE(Output().find("needs a terminal of at least 80 x 24"), std::string::npos);
 
   std::atomic<bool> returned{false};
   std::thread wait([&] {
