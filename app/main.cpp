@@ -40,9 +40,39 @@ struct Outcome {
   std::string lastLine;  // written once the terminal is given back
 };
 
-Outcome Play(const CommandLine& line, const std::string& dataPath) {
+// Plays a game through `play` and turns every way it can end into an Outcome:
+// a signal, a stop of the data file, a front end that cannot be used (status
+// 2), the window closed by the player (status 0), any other error (status 1).
+template <typename PlayGame>
+Outcome Guarded(PlayGame play) {
   Outcome outcome;
   try {
+    play(outcome);
+  } catch (const WindowClosed&) {
+    // The player closed the window: the game is over, as the player wished.
+  } catch (const SignalStop& stop) {
+    outcome.signal = stop.signal;
+  } catch (const DataFileStop& stop) {
+    outcome.status = 1;
+    outcome.message = stop.what();
+  } catch (const TerminalError& error) {
+    outcome.status = 2;
+    outcome.message = error.what();
+  } catch (const WindowError& error) {
+    outcome.status = 2;
+    outcome.message = error.what();
+  } catch (const std::exception& error) {
+    outcome.status = 1;
+    outcome.message = error.what();
+  } catch (...) {
+    outcome.status = 1;
+    outcome.message = "stopped by an unexpected error";
+  }
+  return outcome;
+}
+
+Outcome Play(const CommandLine& line, const std::string& dataPath) {
+  return Guarded([&](Outcome& outcome) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute);
@@ -62,65 +92,32 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
-  } catch (const SignalStop& stop) {
-    outcome.signal = stop.signal;
-  } catch (const DataFileStop& stop) {
-    outcome.status = 1;
-    outcome.message = stop.what();
-  } catch (const TerminalError& error) {
-    outcome.status = 2;
-    outcome.message = error.what();
-  } catch (const std::exception& error) {
-    outcome.status = 1;
-    outcome.message = error.what();
-  } catch (...) {
-    outcome.status = 1;
-    outcome.message = "stopped by an unexpected error";
-  }
-  return outcome;
+  });
 }
 
 // The game in a window: no terminal is touched, so a desktop launcher can start
 // it. The closing line stays in the window until a key, a click or close, and
 // goes to standard output too.
 Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
-  Outcome outcome;
-  try {
+  return Guarded([&](Outcome&) {
     WindowSettings settings;
     if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
     settings.scale = line.scale;
     // Declared in this order so that the sound closes before the window.
     Window window(settings);
-    const auto audio = OpenAudio(line.mute);
+    BackgroundAudio audio(line.mute);
     SeededRandom clockRandom;
     ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
     RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(window, window, window, *audio, random, dataFiles);
+    Console con(window, window, window, audio, random, dataFiles);
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
     std::fputs(lastLine.c_str(), stdout);
     std::fflush(stdout);
     window.HoldLastFrame();
-  } catch (const WindowClosed&) {
-    // The player closed the window: the game is over, as the player wished.
-  } catch (const SignalStop& stop) {
-    outcome.signal = stop.signal;
-  } catch (const DataFileStop& stop) {
-    outcome.status = 1;
-    outcome.message = stop.what();
-  } catch (const WindowError& error) {
-    outcome.status = 2;
-    outcome.message = error.what();
-  } catch (const std::exception& error) {
-    outcome.status = 1;
-    outcome.message = error.what();
-  } catch (...) {
-    outcome.status = 1;
-    outcome.message = "stopped by an unexpected error";
-  }
-  return outcome;
+  });
 }
 
 // Writes --help's or --version's text. A failed write (a full disk, a closed
