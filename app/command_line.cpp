@@ -240,7 +240,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (optind < argc && line.action == CommandLine::Action::kCheck && line.checkPath.empty()) {
     line.checkPath = argv[optind++];
   } else if (optind < argc && line.action == CommandLine::Action::kSimulate &&
-             std::string(argv[optind]).find_first_not_of("0123456789") == std::string::npos) {
+             argv[optind][0] >= '0' && argv[optind][0] <= '9') {
+    // A word that starts as a number is meant as the count ("1x" too), and
+    // is told so rather than called an unknown option.
     const std::optional<int> matches = ParseMatches(argv[optind++]);
     if (!matches) return BadUsage(kMatchesError);
     line.matches = *matches;

@@ -148,6 +148,7 @@ TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
       {{"--simulate=abc"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate", "1000001"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate", "abc"}, "unknown option 'abc'"},
+      {{"--simulate", "1x"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--check", "a.dat", "b.dat"}, "unknown option 'b.dat'"},
       {{"--list", "extra"}, "unknown option 'extra'"},
       {{"--list", "--simulate"}, "--check, --simulate and --list go one at a time"},
