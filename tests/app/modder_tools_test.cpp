@@ -1,6 +1,7 @@
 // --list and --simulate as modders read them: the roster table, and the
 // balance report and CSV from the game's own rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,10 +27,10 @@ std::string ShippedFileWith(const std::string& name, const std::string& record) 
   std::string text;
   for (std::string line; std::getline(in, line);)
     text += (line.starts_with("\"" + name + "\",") ? record : line) + "\n";
-  const auto path =
-      std::filesystem::temp_directory_path() /
-      ("brawl-tools-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       name + ".dat");
+  const auto path = std::filesystem::temp_directory_path() /
+                    // Each test runs in a process of its own, side by side with the others:
+                    // the process makes the file its own.
+                    ("brawl-tools-" + std::to_string(getpid()) + "-" + name + ".dat");
   std::ofstream(path) << text;
   return path.string();
 }
