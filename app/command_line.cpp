@@ -29,13 +29,13 @@ enum LongOnlyKey : int {
 
 // Every option the game takes. Adding one is a line here and a case in
 // ParseCommandLine's switch (and its line in UsageText).
-struct OptionSpec {
+struct OptionRow {
   const char* name;   // the long name, without "--"
   int key;            // the short letter, or a LongOnlyKey
   int argument;       // no_argument, required_argument or optional_argument
   const char* needs;  // what a missing argument is called in the message
 };
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"help", 'h', no_argument, nullptr},
     {"version", 'V', no_argument, nullptr},
     {"mute", 'm', no_argument, nullptr},
@@ -75,28 +75,28 @@ bool SetTool(CommandLine& line, CommandLine::Action tool) {
 }
 const char kToolsError[] = "--check, --simulate and --list go one at a time";
 
-const OptionSpec* FindByKey(int key) {
+const OptionRow* FindByKey(int key) {
   const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                  [key](const OptionSpec& spec) { return spec.key == key; });
+                                  [key](const OptionRow& row) { return row.key == key; });
   return found == std::end(kOptions) ? nullptr : found;
 }
 
 // ":" first: a missing argument comes back as ':' rather than '?'.
 std::string ShortOptions() {
   std::string letters = ":";
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.key >= kFirstLongOnly) continue;
-    letters += static_cast<char>(spec.key);
-    if (spec.argument == required_argument) letters += ':';
-    if (spec.argument == optional_argument) letters += "::";
+  for (const OptionRow& row : kOptions) {
+    if (row.key >= kFirstLongOnly) continue;
+    letters += static_cast<char>(row.key);
+    if (row.argument == required_argument) letters += ':';
+    if (row.argument == optional_argument) letters += "::";
   }
   return letters;
 }
 
 std::vector<option> LongOptions() {
   std::vector<option> options;
-  for (const OptionSpec& spec : kOptions)
-    options.push_back({spec.name, spec.argument, nullptr, spec.key});
+  for (const OptionRow& row : kOptions)
+    options.push_back({row.name, row.argument, nullptr, row.key});
   options.push_back({nullptr, 0, nullptr, 0});
   return options;
 }
@@ -112,18 +112,18 @@ CommandLine BadUsage(std::string error) {
 // "--s" may fit several, "--mute=yes" gives an argument to one that takes none.
 std::string LongOptionError(const std::string& arg) {
   const std::string name = arg.substr(2, arg.find('=') - 2);
-  std::vector<const OptionSpec*> fits;
-  for (const OptionSpec& spec : kOptions) {
-    const std::string full = spec.name;
+  std::vector<const OptionRow*> fits;
+  for (const OptionRow& row : kOptions) {
+    const std::string full = row.name;
     if (full == name) {
-      fits = {&spec};
+      fits = {&row};
       break;
     }
-    if (full.starts_with(name)) fits.push_back(&spec);
+    if (full.starts_with(name)) fits.push_back(&row);
   }
   if (fits.size() > 1) {
     std::string error = "option '" + arg + "' is ambiguous; it could be";
-    for (const OptionSpec* spec : fits) error += std::string(" --") + spec->name;
+    for (const OptionRow* row : fits) error += std::string(" --") + row->name;
     return error;
   }
   if (fits.size() == 1 && arg.find('=') != std::string::npos && fits[0]->argument == no_argument)
@@ -132,9 +132,9 @@ std::string LongOptionError(const std::string& arg) {
 }
 
 std::string MissingArgument(int key) {
-  const OptionSpec* spec = FindByKey(key);
-  if (spec == nullptr) return "an option needs an argument";
-  return std::string("--") + spec->name + " needs " + spec->needs;
+  const OptionRow* row = FindByKey(key);
+  if (row == nullptr) return "an option needs an argument";
+  return std::string("--") + row->name + " needs " + row->needs;
 }
 
 }  // namespace
