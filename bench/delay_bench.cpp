@@ -5,6 +5,8 @@
 // exact); cpu/wall is the processor time over the time taken (0 is idle).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
@@ -98,11 +100,42 @@ void KnockoutSteps(benchmark::State& state) {
 }
 BENCHMARK(KnockoutSteps)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Single waits of one length (the argument, in microseconds) through the real
+// wait path: how far past its deadline a wait ends. Poll's own timeout would
+// add the kernel's slack of 0.1 % of the wait.
+void WaitsOfOneLength(benchmark::State& state) {
+  NullBackend backend;
+  const Nanos length = std::chrono::microseconds(state.range(0));
+  Nanos latest{0};
+  Nanos total{0};
+  for (auto _ : state) {
+    const Nanos deadline = backend.Now() + length;
+    backend.SleepUntil(deadline);
+    const Nanos late = backend.Now() - deadline;
+    latest = std::max(latest, late);
+    total += late;
+  }
+  const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
+  state.counters["late_ms_mean"] = ms(total) / static_cast<double>(state.iterations());
+  state.counters["late_ms_most"] = ms(latest);
+}
+BENCHMARK(WaitsOfOneLength)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WaitsOfOneLength)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(6)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   InstallSignalNotes();  // the waits watch the signal pipe, as in the game
-  UsePreciseTimers();    // as the terminal does
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

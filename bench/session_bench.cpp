@@ -112,6 +112,7 @@ class Meter final : public Display, public KeySource, public Clock {
       asked += deadline - start;
       taken += end - start;
       latest = std::max(latest, end - deadline);
+      lateness.push_back(end - deadline);
       ++waits;
     }
   }
@@ -131,6 +132,7 @@ class Meter final : public Display, public KeySource, public Clock {
   long frames = 0, frameWrites = 0, mostWrites = 0;
   long sentBytes = 0, boundBytes = 0, matchBytes = 0, matchBound = 0;
   Nanos asked{0}, taken{0}, latest{0};
+  std::vector<Nanos> lateness;  // of each wait, past its deadline
   long waits = 0;
   Nanos matchCpuStart{0}, matchWallStart{0}, matchCpu{0}, matchWall{0};
 
@@ -246,18 +248,28 @@ double IdleWakeupsPerSecond(Pty& pty) {
          std::chrono::duration<double>(SteadyNow() - start).count();
 }
 
+Nanos Percentile(std::vector<Nanos> values, double fraction) {
+  if (values.empty()) return Nanos{0};
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[at];
+}
+
 double Ms(Nanos n) {
   return std::chrono::duration<double, std::milli>(n).count();
 }
 
-// The whole session on one terminal type.
-void Session(const std::string& type) {
+// The whole session on one terminal type, muted or with a sound device of
+// SDL's `driver`.
+void Session(const std::string& type, const char* driver = nullptr) {
+  if (driver != nullptr) setenv("SDL_AUDIODRIVER", driver, 1);
+  const std::string label = driver == nullptr ? type : type + " + " + driver + " sound";
   Pty pty;
   Game game;
-  Start(game, pty, type, true);
+  Start(game, pty, type, driver == nullptr);
   pty.WaitFor([&] { return game.started.load() || game.done.load(); }, 5s);
   if (game.done) {
-    std::printf("%-16s cannot start: %s\n", type.c_str(), game.error.c_str());
+    std::printf("%-16s cannot start: %s\n", label.c_str(), game.error.c_str());
     game.thread.join();
     return;
   }
@@ -291,15 +303,18 @@ void Session(const std::string& type) {
       "%-16s session %7ld B / bound %7ld B = %.3f   match %6ld B / bound %6ld B = %.3f\n"
       "%-16s writes per frame %.3f (most %ld, %ld frames)   cpu/wall session %.4f, match %.4f\n"
       "%-16s wakeups/s idle: speed %.1f, selection %.1f, help %.1f   speed screen after %.1f ms\n"
-      "%-16s pacing: %ld waits, taken/asked %.5f, latest %.3f ms past a deadline\n",
-      type.c_str(), game.sessionBytes, m.boundBytes,
+      "%-16s pacing: %ld waits, taken/asked %.5f, latest %.3f ms past a deadline"
+      " (99 %% within %.3f ms, %ld past 0.2 ms)\n",
+      label.c_str(), game.sessionBytes, m.boundBytes,
       static_cast<double>(game.sessionBytes) / static_cast<double>(std::max(1L, m.boundBytes)),
       m.matchBytes, m.matchBound,
       static_cast<double>(m.matchBytes) / static_cast<double>(std::max(1L, m.matchBound)), "",
       static_cast<double>(m.frameWrites) / static_cast<double>(std::max(1L, m.frames)),
       m.mostWrites, m.frames, Ms(cpu) / Ms(wall), Ms(m.matchCpu) / std::max(1e-9, Ms(m.matchWall)),
       "", speedIdle, selectionIdle, helpIdle, Ms(m.firstFrame - game.start), "", m.waits,
-      Ms(m.taken) / std::max(1e-9, Ms(m.asked)), Ms(m.latest));
+      Ms(m.taken) / std::max(1e-9, Ms(m.asked)), Ms(m.latest), Ms(Percentile(m.lateness, 0.99)),
+      static_cast<long>(std::count_if(m.lateness.begin(), m.lateness.end(),
+                                      [](Nanos late) { return late > 200us; })));
 }
 
 // Start to the complete speed screen, and the speed screen's idle wakeups, for one sound set-up.
@@ -360,6 +375,8 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(child, &status, 0);
   };
+  // The same session with sound: the sound device rests on the idle screens.
+  apart([] { Session("xterm-256color", "dummy"); });
   apart([] { FirstFrame("--mute", nullptr, true); });
   apart([] { FirstFrame("no sound device (SDL's default)", nullptr, false); });
   apart([] { FirstFrame("a sound device (SDL dummy driver)", "dummy", false); });

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -22,6 +24,11 @@ constexpr int kWantedRate = 48000;
 constexpr Uint16 kBufferSamples = 512;
 // How long closing may wait for a note to sound out before it gives up.
 constexpr Uint64 kCloseGraceMs = 250;
+// How long the device goes on taking silence after a note before it rests, so
+// that the short gaps inside a tune keep its notes evenly spaced.
+constexpr double kRestAfterNoteSeconds = 0.1;
+// A device that has played nothing yet rests after this many buffers.
+constexpr Uint64 kRestBuffers = 2;
 // How long the way out waits for a device that is still opening.
 constexpr std::chrono::milliseconds kOpeningGrace{250};
 
@@ -72,7 +79,12 @@ class SilentAudio final : public AudioSink {
 };
 
 // Square-wave notes on the first sound device SDL can open. SDL's sound thread
-// pulls the samples; the game's thread only starts notes.
+// pulls the samples; the game's thread only starts notes. With nothing to play
+// the device rests: SDL 2 keeps its sound thread taking a buffer of silence
+// about a hundred times a second even while a device is paused, so the thread
+// is held inside the fill instead, asleep until the next note (or closing)
+// wakes it. The device underruns meanwhile, which a sound system takes as the
+// silence it is.
 class SdlAudio final : public AudioSink {
  public:
   // Nothing when SDL has no device to offer.
@@ -86,14 +98,23 @@ class SdlAudio final : public AudioSink {
  private:
   SdlAudio() = default;
   static void Fill(void* self, Uint8* stream, int length);
+  // Whether everything played has sounded out long enough ago to rest.
+  bool MayRest() const;
 
   SDL_AudioDeviceID device_ = 0;
-  std::optional<SquareWave> wave_;  // guarded by the device lock once the device runs
+  // Guards everything below once the device runs: the fill on SDL's thread and
+  // the game's notes. (Not SDL's device lock: the fill holds that while it rests.)
+  std::mutex mutex_;
+  std::condition_variable wake_;  // a note has started, or the device closes
+  std::optional<SquareWave> wave_;
   int bufferSamples_ = kBufferSamples;
-  Uint64 rendered_ = 0;  // samples handed to the device so far
+  Uint64 restAfterNote_ = 0;  // samples of silence after a note before the device rests
+  Uint64 rendered_ = 0;       // samples handed to the device so far
   bool sounded_ = false;
   Uint64 lastSound_ = 0;  // rendered_ when the last sounding sample was handed over
   Uint64 lastFill_ = 0;   // the performance counter when the device last took samples
+  bool resting_ = false;
+  bool closing_ = false;
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
@@ -129,13 +150,28 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   }
   audio->wave_.emplace(obtained.freq);
   audio->bufferSamples_ = obtained.samples;
+  audio->restAfterNote_ =
+      std::max(kRestBuffers * obtained.samples,
+               static_cast<Uint64>(std::lround(kRestAfterNoteSeconds * obtained.freq)));
   // A device opens paused. Running, it plays silence until the first note.
   SDL_PauseAudioDevice(audio->device_, 0);
   return audio;
 }
 
+bool SdlAudio::MayRest() const {
+  if (wave_->Sounding()) return false;
+  return sounded_ ? rendered_ >= lastSound_ + restAfterNote_
+                  : rendered_ >= kRestBuffers * Uint64(bufferSamples_);
+}
+
 void SdlAudio::Fill(void* self, Uint8* stream, int length) {
   auto& audio = *static_cast<SdlAudio*>(self);
+  std::unique_lock lock(audio.mutex_);
+  if (!audio.closing_ && audio.MayRest()) {
+    audio.resting_ = true;
+    audio.wake_.wait(lock, [&audio] { return audio.closing_ || audio.wave_->Sounding(); });
+    audio.resting_ = false;
+  }
   audio.lastFill_ = SDL_GetPerformanceCounter();
   const std::size_t count = static_cast<std::size_t>(length) / sizeof(std::int16_t);
   const bool wasSounding = audio.wave_->Sounding();
@@ -148,18 +184,22 @@ void SdlAudio::Fill(void* self, Uint8* stream, int length) {
 }
 
 void SdlAudio::Play(const Note& note) {
-  SDL_LockAudioDevice(device_);
-  // The device takes a buffer at a time. Starting the note as far into the next
-  // buffer as the game is past the last one keeps the notes of a tune evenly
-  // spaced (one buffer late each) instead of bunched onto buffer edges.
-  long into = 0;
-  if (lastFill_ != 0) {
-    const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastFill_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    into = std::clamp(std::lround(since * wave_->SampleRate()), 0L, long{bufferSamples_} - 1);
+  {
+    const std::lock_guard lock(mutex_);
+    // The device takes a buffer at a time. Starting the note as far into the
+    // next buffer as the game is past the last one keeps the notes of a tune
+    // evenly spaced (one buffer late each) instead of bunched onto buffer
+    // edges. A resting device takes its next buffer as soon as it wakes, so
+    // the note starts that buffer.
+    long into = 0;
+    if (lastFill_ != 0 && !resting_) {
+      const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastFill_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+      into = std::clamp(std::lround(since * wave_->SampleRate()), 0L, long{bufferSamples_} - 1);
+    }
+    wave_->Start(note, into);
   }
-  wave_->Start(note, into);
-  SDL_UnlockAudioDevice(device_);
+  wake_.notify_one();
 }
 
 SdlAudio::~SdlAudio() {
@@ -169,13 +209,21 @@ SdlAudio::~SdlAudio() {
   // stalled device must not hold up the way out.
   const Uint64 giveUp = SDL_GetTicks64() + kCloseGraceMs;
   for (;;) {
-    SDL_LockAudioDevice(device_);
-    const bool done =
-        !wave_->Sounding() && (!sounded_ || rendered_ >= lastSound_ + 2 * Uint64(bufferSamples_));
-    SDL_UnlockAudioDevice(device_);
+    bool done = false;
+    {
+      const std::lock_guard lock(mutex_);
+      done = resting_ || (!wave_->Sounding() &&
+                          (!sounded_ || rendered_ >= lastSound_ + 2 * Uint64(bufferSamples_)));
+    }
     if (done || SDL_GetTicks64() >= giveUp) break;
     SDL_Delay(1);
   }
+  // A resting fill holds SDL's device lock, which closing takes first.
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_one();
   const QuietStderr quiet;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

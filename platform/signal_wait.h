@@ -1,7 +1,8 @@
 // The one way the game waits on the real machine: until a file can be read
 // (or written), a signal note comes, or a deadline on the monotonic clock
-// passes, whichever is first, using no processor meanwhile. The terminal's
-// waits and the null backend's are this one.
+// passes, whichever is first, using no processor meanwhile. A deadline ends the
+// wait as soon after it as the machine wakes the thread, for waits of any
+// length. The terminal's waits and the null backend's are this one.
 #pragma once
 
 #include <optional>
@@ -18,7 +19,3 @@ struct WaitResult {
 // signal notes until `deadline` (none: as long as it takes). Throws
 // std::system_error when the wait itself fails.
 WaitResult WaitForFileOrSignal(int fd, short events, std::optional<Nanos> deadline);
-
-// Lets a wait end as close to its deadline as the machine can, instead of the
-// kernel's default slack of 50 microseconds plus 0.1 % of the wait.
-void UsePreciseTimers();

@@ -101,7 +101,6 @@ Terminal::Terminal(GlyphSet glyphs, const TerminalOptions& options) : options_(o
       foundOutputFlags_ = flags;
     }
   }
-  UsePreciseTimers();
   open_ = true;
   try {
     TakeOver();

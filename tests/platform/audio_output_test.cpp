@@ -163,7 +163,10 @@ TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
 
   // Once the first samples are in the file the sound thread is past its own
   // set-up (a thread being started blocks everything for a moment anyway).
-  // The disk driver is unpaced here, so this takes microseconds.
+  // The disk driver is unpaced here, so this takes microseconds. A note makes
+  // sure there are samples: a device with nothing to play rests after a
+  // couple of buffers, which the driver may still hold unwritten.
+  audio->Play(Note{523.25f, 70ms, 10ms});
   const auto giveUp = std::chrono::steady_clock::now() + 5s;
   while (std::filesystem::file_size(file_) == 0 && std::chrono::steady_clock::now() < giveUp) {
     std::this_thread::yield();
@@ -194,4 +197,50 @@ TEST_F(DiskAudio, OpenedInTheBackgroundTheDeviceSoundsOnceItIsOpen) {
   const auto samples = Samples();
   EXPECT_TRUE(FindSoundingRun(std::span<const std::int16_t>(samples)))
       << "a note played once the device is open sounds";
+}
+
+TEST_F(DiskAudio, WithNothingToPlayTheDeviceRestsAndWakesWholeForTheNextNote) {
+  // The disk driver is unpaced here: a sound thread that kept running would
+  // hand over buffer after buffer, as fast as it renders. Resting, it hands
+  // over nothing at all until the next note, which still sounds whole.
+  const auto sizeOnceSettled = [this] {
+    std::uintmax_t size = std::filesystem::file_size(file_);
+    const auto giveUp = std::chrono::steady_clock::now() + 2s;
+    for (int quiet = 0; quiet < 5 && std::chrono::steady_clock::now() < giveUp;) {
+      std::this_thread::sleep_for(20ms);
+      const std::uintmax_t now = std::filesystem::file_size(file_);
+      quiet = now == size ? quiet + 1 : 0;
+      size = now;
+    }
+    return size;
+  };
+  constexpr std::uintmax_t kSampleBytes = sizeof(std::int16_t);
+  std::uintmax_t afterTheNote = 0;
+  {
+    const auto audio = OpenAudio(false);
+    const std::uintmax_t beforeAnyNote = sizeOnceSettled();
+    EXPECT_LE(beforeAnyNote, 4u * 512 * kSampleBytes) << "a few buffers at most, then a rest";
+
+    audio->Play(Note{523.25f, 70ms, 10ms});
+    afterTheNote = sizeOnceSettled();
+    // The note (70 ms) and a tenth of a second after it, give or take a buffer.
+    EXPECT_GT(afterTheNote, beforeAnyNote + 3360 * kSampleBytes);
+    EXPECT_LE(afterTheNote, beforeAnyNote + (3360 + 4800 + 2 * 512) * kSampleBytes);
+
+    audio->Play(Note{440.0f, 70ms, 10ms});
+    EXPECT_GT(sizeOnceSettled(), afterTheNote + 3360 * kSampleBytes) << "woken again";
+  }
+  // Each note on its own side of the rest, whole and at its pitch.
+  const auto samples = Samples();
+  const std::span<const std::int16_t> all(samples);
+  const std::size_t rest = afterTheNote / kSampleBytes;
+  ASSERT_LT(rest, all.size());
+  for (const auto& [part, pitch] :
+       {std::pair{all.first(rest), 523.25}, {all.subspan(rest), 440.0}}) {
+    SCOPED_TRACE(pitch);
+    const auto run = FindSoundingRun(part);
+    ASSERT_TRUE(run);
+    EXPECT_NEAR(static_cast<double>(run->Length()), 3360.0, 2.0);
+    EXPECT_NEAR(MeasuredFrequency(part.subspan(run->first, run->Length()), kRate), pitch, 0.5);
+  }
 }
