@@ -6,11 +6,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/brawl_bench --benchmark_filter=Window
 // SDL's offscreen driver has no way to wait on its events and polls them
 // every millisecond, so its cpu/wall says nothing about a real display.
-// Counters: cpu/wall (0 is idle), frames/s shown, ms to the first frame.
+// Counters: cpu/wall (0 is idle), frames/s shown, ms to the first frame, and
+// how far past their deadlines the waits of the match ended.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,30 @@ class MatchWatch final : public Display {
   Window& window_;
 };
 
+// The window's clock, with how far past its deadline each wait ended.
+class TimedWaits final : public Clock {
+ public:
+  explicit TimedWaits(Window& window) : window_(window) {}
+  Nanos Now() override { return window_.Now(); }
+  void SleepUntil(Nanos deadline) override {
+    const bool timed = deadline > window_.Now();
+    window_.SleepUntil(deadline);
+    if (!timed) return;
+    const Nanos late = window_.Now() - deadline;
+    latest = std::max(latest, late);
+    total += late;
+    ++waits;
+  }
+  double SecondsSinceMidnight() override { return window_.SecondsSinceMidnight(); }
+  void HeedSignals() override { window_.HeedSignals(); }
+  Nanos latest{0};
+  Nanos total{0};
+  long waits = 0;
+
+ private:
+  Window& window_;
+};
+
 SDL_Event KeyDown(SDL_Keycode sym) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
@@ -113,6 +139,9 @@ void BM_WindowMatchAt486(benchmark::State& state) {
   double cpu = 0;
   double wall = 0;
   long frames = 0;
+  Nanos latest{0};
+  Nanos lateTotal{0};
+  long waits = 0;
   for (auto _ : state) {
     Window window(WindowSettings{});
     MatchWatch watch(window);
@@ -121,8 +150,12 @@ void BM_WindowMatchAt486(benchmark::State& state) {
     DiskDataFiles files;
     // Enter starts a match once the title has played; Esc ends the game after it.
     for (SDL_Event event : {KeyDown(SDLK_RETURN), KeyDown(SDLK_ESCAPE)}) SDL_PushEvent(&event);
-    Console con(watch, window, window, silence, random, files);
+    TimedWaits clock(window);
+    Console con(watch, window, clock, silence, random, files);
     RunGame(con, BRAWL_DATA_DIR "/gameplay.dat", {.speed = 2});
+    latest = std::max(latest, clock.latest);
+    lateTotal += clock.total;
+    waits += clock.waits;
     cpu += watch.cpu;
     wall += watch.wall;
     frames += watch.frames;
@@ -130,6 +163,9 @@ void BM_WindowMatchAt486(benchmark::State& state) {
   state.counters["cpu/wall"] = wall > 0 ? cpu / wall : 0;
   state.counters["match_s"] = wall / static_cast<double>(state.iterations());
   state.counters["frames/s"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+  const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
+  state.counters["late_ms_mean"] = waits > 0 ? ms(lateTotal) / static_cast<double>(waits) : 0;
+  state.counters["late_ms_most"] = ms(latest);
 }
 BENCHMARK(BM_WindowMatchAt486)->Iterations(1)->Unit(benchmark::kSecond);
 

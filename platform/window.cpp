@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/signal_notes.h"
+#include "platform/signal_wait.h"
 #include "platform/steady_clock.h"
 
 namespace {
@@ -453,7 +454,23 @@ Nanos Window::Now() {
 }
 
 void Window::SleepUntil(Nanos deadline) {
-  while (Now() < deadline) WaitForEvents(deadline);
+  // SDL's event wait counts whole milliseconds and may end up to 0.1 % of the
+  // wait late (poll's slack). It takes the wait to a little before the
+  // deadline; the machine's own wait (platform/signal_wait.h) takes the rest
+  // and ends on time. Events that come in that last stretch wait for the next
+  // look, a millisecond or two later.
+  for (;;) {
+    const Nanos left = deadline - Now();
+    if (left <= Nanos{0}) return;
+    constexpr Nanos kMillisecond = std::chrono::milliseconds(1);
+    const Nanos tail = kMillisecond + left / 500;
+    if (left > tail + kMillisecond) {
+      WaitForEvents(deadline - tail);
+    } else {
+      WaitForEvents(Now());
+      if (Now() < deadline) WaitForFileOrSignal(-1, 0, deadline);
+    }
+  }
 }
 
 double Window::SecondsSinceMidnight() {
