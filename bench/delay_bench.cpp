@@ -4,8 +4,10 @@
 // Counters: wall/nominal is the time taken over the ticks asked for (1 is
 // exact); cpu/wall is the processor time over the time taken (0 is idle).
 #include <benchmark/benchmark.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "platform/null_backend.h"
 #include "platform/signal_notes.h"
 #include "platform/signal_wait.h"
+#include "platform/steady_clock.h"
 
 namespace {
 
@@ -129,6 +132,37 @@ BENCHMARK(WaitsOfOneLength)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Iterations(6)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The machine's own floor, for comparison in the same run: a bare sleep to an
+// absolute time on the monotonic clock, with the least timer slack, no file
+// watched and no game code. What a wait above ends later than this is the
+// game's; the rest is the machine waking a sleeping thread.
+void BareSleeps(benchmark::State& state) {
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+  const Nanos length = std::chrono::microseconds(state.range(0));
+  Nanos latest{0};
+  Nanos total{0};
+  for (auto _ : state) {
+    const Nanos deadline = SteadyNow() + length;
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(deadline.count() / 1'000'000'000);
+    at.tv_nsec = static_cast<long>(deadline.count() % 1'000'000'000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+    const Nanos late = SteadyNow() - deadline;
+    latest = std::max(latest, late);
+    total += late;
+  }
+  const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
+  state.counters["late_ms_mean"] = ms(total) / static_cast<double>(state.iterations());
+  state.counters["late_ms_most"] = ms(latest);
+}
+BENCHMARK(BareSleeps)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Iterations(100)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
