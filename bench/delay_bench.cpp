@@ -103,24 +103,31 @@ void KnockoutSteps(benchmark::State& state) {
 }
 BENCHMARK(KnockoutSteps)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Single waits of one length (the argument, in microseconds) through the real
-// wait path: how far past its deadline a wait ends. Poll's own timeout would
-// add the kernel's slack of 0.1 % of the wait.
-void WaitsOfOneLength(benchmark::State& state) {
-  NullBackend backend;
+// Sleeps to a deadline `state.range(0)` microseconds ahead once per iteration,
+// with `sleepUntil`, and reports how far past it the sleeps ended.
+template <typename SleepUntil>
+void MeasureLateness(benchmark::State& state, SleepUntil sleepUntil) {
   const Nanos length = std::chrono::microseconds(state.range(0));
   Nanos latest{0};
   Nanos total{0};
   for (auto _ : state) {
-    const Nanos deadline = backend.Now() + length;
-    backend.SleepUntil(deadline);
-    const Nanos late = backend.Now() - deadline;
+    const Nanos deadline = SteadyNow() + length;
+    sleepUntil(deadline);
+    const Nanos late = SteadyNow() - deadline;
     latest = std::max(latest, late);
     total += late;
   }
   const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
   state.counters["late_ms_mean"] = ms(total) / static_cast<double>(state.iterations());
   state.counters["late_ms_most"] = ms(latest);
+}
+
+// Single waits of one length (the argument, in microseconds) through the real
+// wait path: how far past its deadline a wait ends. Poll's own timeout would
+// add the kernel's slack of 0.1 % of the wait.
+void WaitsOfOneLength(benchmark::State& state) {
+  NullBackend backend;
+  MeasureLateness(state, [&backend](Nanos deadline) { backend.SleepUntil(deadline); });
 }
 BENCHMARK(WaitsOfOneLength)
     ->Arg(1'000)
@@ -141,23 +148,13 @@ BENCHMARK(WaitsOfOneLength)
 // game's; the rest is the machine waking a sleeping thread.
 void BareSleeps(benchmark::State& state) {
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-  const Nanos length = std::chrono::microseconds(state.range(0));
-  Nanos latest{0};
-  Nanos total{0};
-  for (auto _ : state) {
-    const Nanos deadline = SteadyNow() + length;
+  MeasureLateness(state, [](Nanos deadline) {
     timespec at{};
     at.tv_sec = static_cast<time_t>(deadline.count() / 1'000'000'000);
     at.tv_nsec = static_cast<long>(deadline.count() % 1'000'000'000);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
-    const Nanos late = SteadyNow() - deadline;
-    latest = std::max(latest, late);
-    total += late;
-  }
-  const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
-  state.counters["late_ms_mean"] = ms(total) / static_cast<double>(state.iterations());
-  state.counters["late_ms_most"] = ms(latest);
+  });
 }
 BENCHMARK(BareSleeps)
     ->Arg(1'000)
