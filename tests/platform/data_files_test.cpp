@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,39 @@ TEST_F(DataFilesTest, AFileOfOneMebibyteIsReadWhole) {
   EXPECT_EQ(StopMessage(Path("limit.dat")), "");
 }
 
+// Root reads every file, and the tests run as root in CI: there the load runs
+// in a child that has given up root for the "nobody" user, as a player would
+// run the game, and hands back what the stop said.
+namespace {
+std::string StopMessageAsPlayer(const std::function<std::string()>& stopMessage) {
+  if (geteuid() != 0) return stopMessage();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "cannot make a pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const uid_t nobody = 65534;
+    std::string message = "cannot give up root";
+    if (setgid(nobody) == 0 && setuid(nobody) == 0) message = stopMessage();
+    const ssize_t written = write(pipeEnds[1], message.data(), message.size());
+    _exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string message;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) message.append(buffer, got);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) message += " (the child failed)";
+  return message;
+}
+}  // namespace
+
 TEST_F(DataFilesTest, AFileThatCannotBeReadSaysWhy) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = WriteFile("locked.dat", 100);
-  chmod(path.c_str(), 0);
-  EXPECT_EQ(StopMessage(path), "File not found: " + path + " (Permission denied)");
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(StopMessageAsPlayer([&] { return StopMessage(path); }),
+            "File not found: " + path + " (Permission denied)");
 }

@@ -3,7 +3,12 @@
 #include "platform/window_font.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -90,14 +95,48 @@ TEST(FontErrors, AMissingFontNamesThePathAndThePackage) {
   }
 }
 
-TEST(FontErrors, TheVgaFontMissingNamesFontsPc) {
-  if (std::filesystem::exists(kVgaFontPath)) GTEST_SKIP() << "the VGA font is installed";
+// What a player without fonts-pc reads, as the child's exit status: 0 when the
+// refusal names the package, 1 when it does not, kCannotHideTheFont when the
+// font could not be hidden from it.
+constexpr int kCannotHideTheFont = 77;
+int VgaFontMissingRefusal() {
   try {
     (void)LoadGlyphAtlas(kVgaFontPath);
-    FAIL() << "no error";
+    std::fprintf(stderr, "no error\n");
+    return 1;
   } catch (const WindowError& error) {
-    EXPECT_NE(std::string(error.what()).find("fonts-pc"), std::string::npos) << error.what();
+    if (std::string(error.what()).find("fonts-pc") != std::string::npos) return 0;
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
   }
+}
+
+// The tests' machines have fonts-pc (the window needs it), so as root the VGA
+// font is hidden from a child under an empty folder in a mount namespace of its
+// own, made private first so that nothing of it reaches the machine.
+TEST(FontErrors, TheVgaFontMissingNamesFontsPc) {
+  if (!std::filesystem::exists(kVgaFontPath)) {
+    EXPECT_EQ(VgaFontMissingRefusal(), 0);
+    return;
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const std::string fontFolder = std::filesystem::path(kVgaFontPath).parent_path().string();
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("none", fontFolder.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(kCannotHideTheFont);
+    }
+    _exit(VgaFontMissingRefusal());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotHideTheFont) {
+    GTEST_SKIP() << "the VGA font is installed and cannot be hidden here (needs root)";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the refusal does not name fonts-pc";
 }
 
 TEST(FontErrors, AFileThatIsNoFontIsRefused) {
