@@ -174,6 +174,58 @@ TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
   }
 }
 
+// The window's options: the font and the scale only with the window, the scale
+// a whole number from 1 to 16.
+TEST(CommandLine, WindowOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool window;
+    std::string fontPath;
+    int scale;
+  };
+  const std::vector<Case> cases = {
+      {{}, false, "", 0},
+      {{"--window"}, true, "", 0},
+      {{"--window", "--font", "my font.ttf"}, true, "my font.ttf", 0},
+      {{"--font=a.ttf", "--window", "--scale", "1"}, true, "a.ttf", 1},
+      {{"--window", "--scale=16"}, true, "", 16},
+      {{"--window", "--scale", "07"}, true, "", 7},
+      {{"--window", "--demo", "--speed", "2"}, true, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.action, Action::kPlay);
+    EXPECT_EQ(line.window, c.window);
+    EXPECT_EQ(line.fontPath, c.fontPath);
+    EXPECT_EQ(line.scale, c.scale);
+  }
+
+  const std::string scaleError = "--scale takes a whole number from 1 to 16";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--window", "--scale", "0"}, scaleError},
+      {{"--window", "--scale", "17"}, scaleError},
+      {{"--window", "--scale", "100"}, scaleError},
+      {{"--window", "--scale", "-1"}, scaleError},
+      {{"--window", "--scale", "2x"}, scaleError},
+      {{"--window", "--scale="}, scaleError},
+      {{"--window", "--scale"}, "--scale needs a whole number"},
+      {{"--window", "--font"}, "--font needs a font file"},
+      {{"--scale", "2"}, "--font and --scale go with --window"},
+      {{"--font", "a.ttf"}, "--font and --scale go with --window"},
+      {{"--window", "--list"}, "--window is for the game, not for --check, --simulate or --list"},
+      {{"--check", "--window"}, "--window is for the game, not for --check, --simulate or --list"},
+      {{"--window=yes"}, "--window takes no argument"},
+  };
+  for (const auto& [args, error] : bad) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.action, Action::kBadUsage);
+    EXPECT_EQ(line.error, error);
+  }
+}
+
 TEST(CommandLine, UsageNamesTheToolAndSessionOptions) {
   const std::string usage = UsageText();
   for (const char* option :
