@@ -159,6 +159,18 @@ TEST(Check, EachKindOfProblemWhereItStands) {
        ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzzz")),
        {"8:7 warning: third quote of \"Zed\" is 33 characters; a knockout on the left clears 32 of "
         "them, and the rest stays on the screen until the match is over"}},
+      // The longest that fit: what a knockout clears on the left, and on the right.
+      {"a quote that a knockout on the left clears whole",
+       ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzz")),
+       {}},
+      {"a quote that a knockout on the right clears whole",
+       ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzz... z")),
+       {"8:7 warning: third quote of \"Zed\" is 37 characters; a knockout on the left clears 32 of "
+        "them, and the rest stays on the screen until the match is over"}},
+      {"a name that fills the selection screen's box",
+       ShippedWith(kZed, {"\"Zed the Mighty!\",33,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\""}),
+       {"26:1 warning: name of \"Zed the Mighty!\" is not in the roster, so no side can choose "
+        "this record"}},
       {"a quote too long on either side",
        ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzz... zz")),
        {"8:7 warning: third quote of \"Zed\" is 38 characters; a knockout clears 32 of them on the "
