@@ -62,6 +62,20 @@ TEST(RosterList, OneFighterALineInRosterOrderWithItsColoursName) {
     EXPECT_NE(zed.find(part), std::string::npos) << part << " in " << zed;
   }
   EXPECT_LT(zed.find("\"Zed's dead"), zed.find("\"Zzzzz"));
+  // Each of Zed's values under its own heading: the numbers end where their
+  // heading ends, the texts start where theirs starts.
+  const auto under = [&](const std::string& heading, std::size_t width) {
+    const std::size_t at = lines[0].find(heading);
+    return at == std::string::npos ? std::string("no heading") : zed.substr(at, width);
+  };
+  EXPECT_EQ(under("Life", 4), "  33");
+  EXPECT_EQ(under("Speed", 5), "   35");
+  EXPECT_EQ(under("Damage", 6), "    10");
+  EXPECT_EQ(under("Colour", 12), "7 light grey");
+  EXPECT_EQ(under("Attack", 4), "-ZZ-");
+  EXPECT_EQ(under("First quote", 18), "\"Zed's dead, baby\"");
+  EXPECT_EQ(under("Second quote", 21), "\"Too fast to live...\"");
+  EXPECT_EQ(under("Third quote", 10), "\"Zzzzz...\"");
   // The glyphs as UTF-8, and every column starting at the same cell.
   EXPECT_NE(lines[13].find("♥♥♥♥"), std::string::npos);
   EXPECT_EQ(lines[0].find("Colour"), lines[1].find("13 light magenta"));
@@ -110,6 +124,28 @@ TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
   ASSERT_EQ(report.status, 0) << report.err;
   EXPECT_NE(report.out.find("\n 7  Zed             100.0 %\n"), std::string::npos) << report.out;
   EXPECT_NE(report.out.find("  Zed beats Tango Ace in 100.0 %\n"), std::string::npos);
+
+  // The report's matrix: the row is the fighter on the left. Zed's row is 100
+  // against everyone but itself, Zed's column 0 in every other row.
+  const std::vector<std::string> reportLines = Lines(report.out);
+  const auto heading =
+      std::find(reportLines.begin(), reportLines.end(), "the column, on the right");
+  ASSERT_GE(reportLines.end() - heading, 2 + 23) << report.out;
+  for (int row = 1; row <= 23; ++row) {
+    const std::string& line = *(heading + 1 + row);
+    ASSERT_GE(line.size(), 23u * 4) << line;
+    const std::string cells = line.substr(line.size() - 23 * 4);
+    for (int column = 1; column <= 23; ++column) {
+      if (row == column) continue;
+      const std::string cell = cells.substr((column - 1) * 4, 4);
+      if (row == 7) {
+        EXPECT_EQ(cell, " 100") << "column " << column << " of " << line;
+      } else if (column == 7) {
+        EXPECT_EQ(cell, "   0") << line;
+      }
+    }
+  }
+  EXPECT_TRUE((heading + 1 + 7)->starts_with(" 7  Zed ")) << *(heading + 1 + 7);
 
   const ToolRun csv = Simulate({.dataPath = path, .matches = 20, .csv = true, .seed = 1});
   const std::vector<std::string> lines = Lines(csv.out);
