@@ -66,6 +66,13 @@ TEST(WindowKeyTable, EventsGiveTheTerminalsKeyCodes) {
        {KeyDown(SDLK_F5, KMOD_LALT), KeyDown(SDLK_F5, KMOD_RALT)},
        {kKeyAltF5, kKeyAltF5}},
       {"F5 alone is none", {KeyDown(SDLK_F5)}, {}},
+      // What the terminal sends for these (ESC [15;4~, ESC [15;7~, ESC [1;2P,
+      // Esc twice) is no key of the game either.
+      {"Alt+F5 with Shift or Ctrl as well is none",
+       {KeyDown(SDLK_F5, KMOD_LALT | KMOD_LSHIFT), KeyDown(SDLK_F5, KMOD_LALT | KMOD_LCTRL)},
+       {}},
+      {"a modified F1 is none", {KeyDown(SDLK_F1, KMOD_LSHIFT), KeyDown(SDLK_F1, KMOD_LALT)}, {}},
+      {"Alt+Esc is none", {KeyDown(SDLK_ESCAPE, KMOD_LALT)}, {}},
       {"Esc", {KeyDown(SDLK_ESCAPE)}, {kKeyEsc}},
       {"Enter and the keypad's",
        {KeyDown(SDLK_RETURN), KeyDown(SDLK_KP_ENTER)},
