@@ -34,7 +34,11 @@ if [ -s "$work/locales/C.ISO-8859-1/LC_CTYPE" ]; then
   kill -s TERM "$(game_pid)"
   [ "$(wait_for_exit)" = 143 ] || fail "ISO-8859-1: the game did not stop"
   expect_terminal_restored
+elif dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed'; then
+  # scripts/setup.sh installs the locales package for the tests: there the
+  # locale must build, or this part would pass without ever running.
+  fail "localedef cannot build the ISO-8859-1 locale although the locales package is installed"
 else
-  echo "skipped the ISO-8859-1 locale: localedef cannot build it here"
+  echo "skipped the ISO-8859-1 locale: localedef cannot build it here (the locales package is missing)"
 fi
 echo "PASS"

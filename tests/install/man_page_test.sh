@@ -30,8 +30,12 @@ grep -q "^\.TH BRAWLOMATIC 6 .*\"Brawlomatic $version\"" "$page" ||
   { echo "FAIL: the page's title line does not carry version $version" >&2; failed=1; }
 wide="$(while IFS= read -r line; do [ "${#line}" -le 80 ] || echo "$line"; done <<<"$text")"
 [ -z "$wide" ] || { echo "FAIL: rendered lines wider than 80 columns:"$'\n'"$wide" >&2; failed=1; }
-# Every option of --help, long and short, in the page.
-for option in $("$game" --help | grep -oE -- '(^|[ ,])--?[A-Za-z][-A-Za-z]*' | tr -d ' ,' | sort -u); do
+# Every option of --help, long and short, in the page; a --help that lists
+# none would leave nothing to check.
+options="$("$game" --help | grep -oE -- '(^|[ ,])--?[A-Za-z][-A-Za-z]*' | tr -d ' ,' | sort -u)"
+[ "$(wc -w <<<"$options")" -ge 10 ] ||
+  { echo "FAIL: --help lists only these options: $options" >&2; failed=1; }
+for option in $options; do
   grep -qF -- "$option" <<<"$text" || { echo "FAIL: the page does not name $option" >&2; failed=1; }
 done
 [ "$failed" = 0 ] && echo "PASS"
