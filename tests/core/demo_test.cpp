@@ -155,9 +155,18 @@ TEST(Demo, EachMatchDrawsBothFightersAfresh) {
   demo.Play(1);
   // Two random draws, each after its own reseed, before every match.
   std::set<std::string> pairings;
+  std::set<std::string> leftNames;
+  std::set<std::string> rightNames;
   for (const TextScreen& frame : demo.t.Frames()) {
-    if (IsSelectionScreen(frame))
+    if (IsSelectionScreen(frame)) {
       pairings.insert(TextAt(frame, 10, 9, 15) + "|" + TextAt(frame, 10, 63, 15));
+      leftNames.insert(TextAt(frame, 10, 9, 15));
+      rightNames.insert(TextAt(frame, 10, 63, 15));
+    }
   }
   EXPECT_GT(pairings.size(), 2u) << "six matches of the same two fighters";
+  // Each side on its own: a side set back to "Random" only once would keep
+  // the fighter of the first match.
+  EXPECT_GT(leftNames.size(), 2u) << "the left side kept its fighter";
+  EXPECT_GT(rightNames.size(), 2u) << "the right side kept its fighter";
 }
