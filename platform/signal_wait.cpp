@@ -13,6 +13,14 @@
 
 namespace {
 
+// A span, or a time on the monotonic clock, as the system calls take it.
+timespec Span(Nanos span) {
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(span.count() / 1'000'000'000);
+  ts.tv_nsec = static_cast<long>(span.count() % 1'000'000'000);
+  return ts;
+}
+
 // A timer of this thread's, armed at each wait's deadline itself. The kernel
 // gives poll's own timeout a slack of 0.1 % of the wait, whatever the thread's
 // timer slack (a one second wait would end a millisecond late); a timer armed
@@ -31,8 +39,7 @@ class DeadlineTimer {
   int ArmedAt(Nanos deadline) const {
     if (fd_ < 0) return -1;
     itimerspec at{};
-    at.it_value.tv_sec = static_cast<time_t>(deadline.count() / 1'000'000'000);
-    at.it_value.tv_nsec = static_cast<long>(deadline.count() % 1'000'000'000);
+    at.it_value = Span(deadline);
     // Arming anew also forgets an expiry of an earlier wait that nobody read.
     if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &at, nullptr) != 0) return -1;
     return fd_;
@@ -45,13 +52,6 @@ class DeadlineTimer {
 int TimerArmedAt(Nanos deadline) {
   thread_local const DeadlineTimer timer;
   return timer.ArmedAt(deadline);
-}
-
-timespec Span(Nanos span) {
-  timespec ts{};
-  ts.tv_sec = static_cast<time_t>(span.count() / 1'000'000'000);
-  ts.tv_nsec = static_cast<long>(span.count() % 1'000'000'000);
-  return ts;
 }
 
 }  // namespace
