@@ -119,6 +119,8 @@ std::string StopMessageAsPlayer(const std::function<std::string()>& stopMessage)
 TEST_F(DataFilesTest, AFileThatCannotBeReadSaysWhy) {
   const std::string path = WriteFile("locked.dat", 100);
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  EXPECT_EQ(StopMessageAsPlayer([&] { return StopMessage(path); }),
-            "File not found: " + path + " (Permission denied)");
+  const std::string message = StopMessageAsPlayer([&] { return StopMessage(path); });
+  // A container's root may have no other user to become.
+  if (message == "cannot give up root") GTEST_SKIP() << "root here cannot become another user";
+  EXPECT_EQ(message, "File not found: " + path + " (Permission denied)");
 }
