@@ -35,5 +35,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The usage text, ending in a line end.
 std::string UsageText();
 
+// The line after a usage error's message, as GNU programs write it.
+inline constexpr char kTryHelp[] = "Try 'brawlomatic --help' for more information.";
+
 // What --version prints: the version and the licence, ending in a line end.
 std::string VersionText();

@@ -17,6 +17,7 @@
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
 #include "console/console.h"
+#include "console/outside_text.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kVersion:
       return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
-      std::fprintf(stderr, "brawlomatic: %s\n%s", line.error.c_str(), UsageText().c_str());
+      std::fprintf(stderr, "brawlomatic: %s\n%s\n", ShowOutsideText(line.error).c_str(), kTryHelp);
       return 2;
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
@@ -155,7 +156,7 @@ int main(int argc, char** argv) {
   DiskDataFiles dataFiles;
   const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
   if (data.path.empty()) {
-    std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(data.error, LineEnds::kKept).c_str());
     return 1;
   }
 
@@ -182,6 +183,11 @@ int main(int argc, char** argv) {
   }
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
-  if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
+  // Every message may quote outside text (a file name, a TERM, an item of the
+  // fighters' file): what a terminal would act on is written out.
+  if (!outcome.message.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n",
+                 ShowOutsideText(outcome.message, LineEnds::kKept).c_str());
+  }
   return outcome.status;
 }
