@@ -19,8 +19,7 @@ constexpr int kNameBox = 15;         // the selection screen's box after "Name:"
 constexpr int kLeftQuoteRoom = 32;   // a left loser's last words, cleared from column 29
 constexpr int kRightQuoteRoom = 37;  // a right loser's, ending in column 58
 constexpr int kAttackLength = 4;     // what the hit animations fly
-// The debug fighter, which "d" then 1 or 2 gives a side.
-constexpr std::string_view kDebugFighter = "De-Superman";
+constexpr std::string_view kDebugFighter = kDebugFighterName;
 
 constexpr const char* kItemNames[9] = {"name",        "life",        "speed",
                                        "damage",      "first quote", "second quote",

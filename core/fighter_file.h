@@ -28,6 +28,9 @@ class DataFileStop : public std::runtime_error {
 inline constexpr float kLifeAndSpeedLimit = 100000;
 inline constexpr float kLeastDamage = 0.01f;
 inline constexpr float kDamageLimit = 100000;
+// The debug fighter, which "d" then 1 or 2 gives a side: the file needs its
+// record besides the roster's.
+inline constexpr std::string_view kDebugFighterName = "De-Superman";
 // How much of a bad item a message quotes.
 inline constexpr std::size_t kQuotedItemLength = 60;
 

@@ -19,7 +19,10 @@ cp "$data" "$work/fighters/gameplay.dat"
 here="$work/fighters"
 run --list
 [ "$status" = 0 ] || fail "--list exits with $status: $err"
-[ "$(wc -l <<<"$out")" = 24 ] || fail "--list prints $(wc -l <<<"$out") lines, not a heading and 23 fighters"
+[ "$(wc -l <<<"$out")" = 29 ] ||
+  fail "--list prints $(wc -l <<<"$out") lines, not a heading, 23 fighters, Random, De-Superman and a note"
+[[ "$(sed -n 25p <<<"$out")" == " -  Random "* && "$(sed -n 26p <<<"$out")" == " -  De-Superman "* ]] ||
+  fail "--list does not show Random and De-Superman unnumbered: $out"
 [[ "$(sed -n 8p <<<"$out")" == " 7  Zed "*"7 light grey"*"-ZZ-"* ]] || fail "--list row 7: $(sed -n 8p <<<"$out")"
 [ -z "$err" ] || fail "--list writes to standard error: $err"
 
