@@ -62,9 +62,9 @@ sed 's/^"Zed",33,35,10,/"Zed",33,35,0,/; s/^"Pob",69,0,8,\(.*\),6,"oOOo"$/"Pob",
   "$data" >"$work/broken.dat"
 run --check "$work/broken.dat"
 [ "$status" = 1 ] || fail "--check of a file with an error exits with $status"
-[ "$(head -n 1 <<<"$out")" = "$work/broken.dat:8:4: error: damage of \"Zed\": 0 must be greater than 0; a match would never end" ] ||
+[ "$(head -n 1 <<<"$out")" = "$work/broken.dat:8:13: error: damage of \"Zed\": 0 must be greater than 0; a match would never end" ] ||
   fail "--check names the error: $out"
-[ "$(sed -n 2p <<<"$out")" = "$work/broken.dat:16:8: warning: colour of \"Pob\" is 0, black, which cannot be seen on the black screen" ] ||
+[ "$(sed -n 2p <<<"$out")" = "$work/broken.dat:16:64: warning: colour of \"Pob\" is 0, black, which cannot be seen on the black screen" ] ||
   fail "--check names the warning: $out"
 [ "$(tail -n 1 <<<"$out")" = "$work/broken.dat: 25 records read, 1 error, 1 warning" ] || fail "--check summary: $out"
 run --check "$work/broken.dat" "$work/other.dat"
