@@ -138,7 +138,8 @@ class Checker {
       if (open != items.end()) {
         checked.step = Step::kUnclosed;
         records_.SkipToLine(open->line + 1);
-      } else if (oneToALine_ && runsOn && checked.lineItems % 9 != 0) {
+      } else if (oneToALine_ && name.place == 1 && checked.lineItems % 9 != 0 &&
+                 (runsOn || checked.lineItems > 9)) {
         checked.step = Step::kShortLine;
         records_.SkipToLine(name.line + 1);
       }
@@ -172,19 +173,10 @@ class Checker {
 
     if (checked.step == Step::kShortLine) {
       // Said once: every item after it would be someone else's.
-      const int count = checked.lineItems;
-      if (count < 9 && name.place == 1) {
-        AddError(ignoredWhy, name.line, name.column,
-                 "the record " + Quoted(record.name) + " has " + std::to_string(count) +
-                     " items where 9 are needed; the game reads it and every record after it "
-                     "out of step (the check goes on from the next line)");
-      } else {
-        AddError(ignoredWhy, name.line, name.column,
-                 "line " + std::to_string(name.line) + " holds " + std::to_string(count) +
-                     " items where a record has 9, so the record " + Quoted(record.name) +
-                     " that begins here runs on into the next line; the game reads every record "
-                     "after it out of step (the check goes on from the next line)");
-      }
+      AddError(ignoredWhy, name.line, name.column,
+               "the record " + Quoted(record.name) + " has " + std::to_string(checked.lineItems) +
+                   " items where 9 are needed; the game reads it and every record after it out "
+                   "of step (the check goes on from the next line)");
       if (!isFirst) WarnAboutDuplicate(read, first);
       return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "console/cp437.h"
 #include "console/delay.h"
@@ -22,6 +23,9 @@ constexpr int kRightHitBeats = 16;
 // Matches played where the lives and damages alone cannot tell, and how many
 // exchanges a match may take before it is held to be stuck.
 constexpr int kSampleMatches = 16;
+// How long the sample may take in all: a mean of four hours, and "more than"
+// past that.
+constexpr Seconds kSampleBudget = kSampleMatches * std::chrono::hours(4);
 
 Seconds TonesLength(std::string_view tones) {
   TonePlayer player;
@@ -32,12 +36,6 @@ Seconds TonesLength(std::string_view tones) {
 
 Seconds Ticks(float n) {
   return std::chrono::duration_cast<Seconds>(DelayTicks(n) * kDelayTick);
-}
-
-// The hits a fighter of this damage must land to bring the life to 0 or below.
-double HitsToKnockOut(float life, float damage) {
-  if (life <= 0) return 0;
-  return std::ceil(static_cast<double>(life) / static_cast<double>(damage));
 }
 
 std::string Number(double value, int decimals) {
@@ -56,9 +54,8 @@ std::string Pairing(const Fighter& left, const Fighter& right) {
   return "a match of " + Cp437ToUtf8(left.name) + " against " + Cp437ToUtf8(right.name);
 }
 
-// The mean length of a few matches played by the exchange rule, or nothing
-// when they would not take an hour. A match stops counting once the sample
-// has taken enough time for its mean to be over an hour whatever follows.
+// The mean length of a few matches played by the exchange rule. The sample
+// stops once it has taken four hours a match: its mean is then more than that.
 struct Sample {
   Seconds mean{0};
   double hits = 0;
@@ -70,12 +67,12 @@ Sample PlaySample(const Fighter& leftFighter, const Fighter& rightFighter, const
   Seconds total{0};
   long hits = 0;
   int played = 0;
-  for (; played < kSampleMatches && total <= kLongMatch * kSampleMatches; ++played) {
+  for (; played < kSampleMatches && total <= kSampleBudget; ++played) {
     Fighter left = leftFighter;
     Fighter right = rightFighter;
     long unchanged = 0;
     while (left.life > 0 && right.life > 0 && unchanged < kStuckExchanges &&
-           total <= kLongMatch * kSampleMatches) {
+           total <= kSampleBudget) {
       const float leftLife = left.life;
       const float rightLife = right.life;
       switch (RollExchange(random, left, right)) {
@@ -95,12 +92,35 @@ Sample PlaySample(const Fighter& leftFighter, const Fighter& rightFighter, const
       unchanged = (left.life == leftLife && right.life == rightLife) ? unchanged + 1 : 0;
     }
   }
-  sample.atLeast = played < kSampleMatches || total > kLongMatch * kSampleMatches;
+  sample.atLeast = played < kSampleMatches || total > kSampleBudget;
   sample.mean = total / std::max(played, 1);
   sample.hits = static_cast<double>(hits) / std::max(played, 1);
   return sample;
 }
 }  // namespace
+
+double HitsToKnockOut(float life, float damage) {
+  // As the game counts: each hit takes the damage off in single precision, so
+  // a hit takes off a whole number of the smallest steps a life of that size
+  // can change by. Those steps are the same from one power of 2 to the next,
+  // so the hits are counted a power of 2 at a time.
+  double hits = 0;
+  float rest = life;
+  while (rest > 0) {
+    const float step = rest - (rest - damage);
+    if (step <= 0) return std::numeric_limits<double>::infinity();
+    int exponent = 0;
+    std::frexp(rest, &exponent);
+    const double low = std::ldexp(1.0, exponent - 1);
+    // Every hit counted here starts where taking the damage off stays inside
+    // the power of 2; one that leaves it is rounded finer, and taken alone.
+    const double room = static_cast<double>(rest) - low - static_cast<double>(damage);
+    const double count = room < 0 ? 1.0 : std::floor(room / step) + 1;
+    hits += count;
+    rest = count == 1 ? rest - damage : static_cast<float>(rest - count * step);
+  }
+  return hits;
+}
 
 HitTimes HitTimesAt486() {
   const DelaySettings delays = SettingsForChoice(kSpeed486);

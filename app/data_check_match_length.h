@@ -18,6 +18,11 @@ struct HitTimes {
 };
 HitTimes HitTimesAt486();
 
+// The hits a fighter of this damage must land to bring the life to 0 or below,
+// counted in single precision as the game counts; infinite when a hit changes
+// nothing.
+double HitsToKnockOut(float life, float damage);
+
 // One warning for every pairing of the fighters (each with itself too, in the
 // order given) whose match is expected to last more than an hour at "486",
 // naming the pairing and the time. The matches are played by the exchange rule

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "console/cp437.h"
 #include "core/fighter_file.h"
 #include "support/test_console.h"
 
@@ -228,6 +229,89 @@ TEST(Check, EachKindOfProblemWhereItStands) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Findings(c.bytes), c.findings);
   }
+}
+
+// What a careful modder still trips over: each case with every message the
+// check gives for it, no more.
+TEST(Check, FindsEverythingTheGameWouldTripOver) {
+  const std::string shipped = ShippedWith(kZed);
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string pobNoDamage = "\"Pob\",69,0,0,";
+  std::string withoutDebugFighter = shipped;
+  withoutDebugFighter.erase(withoutDebugFighter.find("\"De-Superman\""));
+  const std::string cp437 = Utf8ToCp437(shipped).value();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> findings;
+  };
+  const std::vector<Case> cases = {
+      {"a byte that is not UTF-8 in a file with a UTF-8 byte order mark",
+       "\xEF\xBB\xBF" + ShippedWith(Zed("Zed's dead", "Zed\xE9s dead")),
+       {"8:16 error: first quote of \"Zed\": the byte \\xe9 is not UTF-8, but the file starts "
+        "with a UTF-8 byte order mark, so it must be UTF-8 throughout"}},
+      {"a code page 437 copy of the shipped file", cp437, {}},
+      {"a life of 0",
+       ShippedWith(Zed("\"Zed\",33,", "\"Zed\",0,")),
+       {"8:7 warning: life of \"Zed\" is 0; a fighter needs a life above 0 to fight: its matches "
+        "end in a knockout before the first exchange"}},
+      {"a life below 0",
+       ShippedWith(Zed("\"Zed\",33,", "\"Zed\",-5,")),
+       {"8:7 warning: life of \"Zed\" is -5; a fighter needs a life above 0 to fight: its matches "
+        "end in a knockout before the first exchange"}},
+      {"no record for the debug fighter",
+       withoutDebugFighter,
+       {"- error: no record named \"De-Superman\"; the game stops when a side is given the debug "
+        "fighter (d, then 1 or 2, on the selection screen) (Input past end of file)"}},
+      // The check goes on after a slip, and finds a mistake further down.
+      {"an unclosed quote, and a damage of 0 further down",
+       replaced(ShippedWith(Zed("\"Too fast to live...\"", "\"Too fast to live...")),
+                "\"Pob\",69,0,8,", pobNoDamage),
+       {"8:35 error: second quote of \"Zed\": the quote that opens here is not closed on its "
+        "line",
+        "8:35 note: the game reads the records after this quote out of step, so they may be "
+        "misread; the check goes on from the next line",
+        "16:12 error: damage of \"Pob\": 0 must be greater than 0; a match would never end"}},
+      {"a record one item short, and a damage of 0 further down",
+       replaced(ShippedWith(Zed(",35,10,", ",10,")), "\"Pob\",69,0,8,", pobNoDamage),
+       {"8:1 error: the record \"Zed\" has 8 items where 9 are needed; the game reads it and "
+        "every record after it out of step (the check goes on from the next line)",
+        "16:12 error: damage of \"Pob\": 0 must be greater than 0; a match would never end"}},
+      {"a record one item too many",
+       ShippedWith(Zed(",35,10,", ",35,35,10,")),
+       {"8:1 error: the record \"Zed\" has 10 items where 9 are needed; the game reads it and "
+        "every record after it out of step (the check goes on from the next line)"}},
+      {"a match that would last weeks",
+       replaced(shipped, "\"Gusk\",60,4,9,", "\"Gusk\",100000,4,0.01,"),
+       {"- warning: a match of Gusk against Gusk lasts at least 57 days at \"486\": the winner "
+        "must land 10552839 hits or more at about 0.49 seconds a hit"}},
+      // Past the last record the game needs, it reads nothing.
+      {"text after the last record the game reads",
+       ShippedWith(kZed, {"These fighters were made for the club's night"}),
+       {"26:1 warning: the file ends inside the record \"These fighters were made for the club's "
+        "night\" that begins on line 26: its life (item 2 of 9) is missing; ignored: the game "
+        "reads no further than the record \"De-Superman\" on line 25, the last it needs",
+        "26:1 warning: name of \"These fighters were made for the club's night\" is not in the "
+        "roster, so no side can choose this record",
+        "26:1 warning: name of \"These fighters were made for the club's night\" is 45 "
+        "characters; the selection screen's box shows 15 and the rest runs over its border"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Findings(c.bytes), c.findings);
+  }
+}
+
+// Text after the records the game reads is no error: the game plays the file.
+TEST(Check, TextTheGameNeverReadsExitsZero) {
+  const std::string path =
+      TempFile("after.dat", ShippedWith(kZed, {"\"Zedd\",33,35", "and a line of notes"}));
+  const CheckRun run = Check(path);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(run.out.ends_with(": 27 records read, 0 errors, 4 warnings\n")) << run.out;
+  std::filesystem::remove(path);
 }
 
 // What the check calls an error the game refuses with the same reason, and
