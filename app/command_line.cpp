@@ -284,7 +284,7 @@ std::string UsageText() {
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
          "      --check [FILE]  list every problem of FILE (or of the file the game\n"
-         "                      would use) as FILE:LINE:ITEM: error|warning: ...;\n"
+         "                      would use) as FILE:LINE:COLUMN: error|warning: ...;\n"
          "                      exit 1 when there are errors\n"
          "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
          "                      roster; print win rates, exchanges, one-sided pairings\n"
