@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/replay_random.h"
-#include "platform/window_font.h"
+#include "platform/window/window_font.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/fighter_file.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 namespace {
 
