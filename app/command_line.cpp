@@ -9,7 +9,7 @@
 
 #include "app/replay_random.h"
 #include "console/outside_text.h"
-#include "platform/window_font.h"
+#include "platform/window/window_font.h"
 
 namespace {
 

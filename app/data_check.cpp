@@ -11,7 +11,7 @@
 #include "console/pc_palette.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 namespace {
 // How much room the game gives a fighter's texts.

@@ -7,7 +7,7 @@
 
 #include "console/outside_text.h"
 #include "core/fighter_file.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 namespace {
 

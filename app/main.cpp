@@ -21,12 +21,12 @@
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
-#include "platform/audio_output.h"
-#include "platform/data_files.h"
-#include "platform/quiet_stderr.h"
-#include "platform/signal_notes.h"
-#include "platform/terminal.h"
-#include "platform/window.h"
+#include "platform/audio/audio_output.h"
+#include "platform/system/data_files.h"
+#include "platform/system/quiet_stderr.h"
+#include "platform/system/signal_notes.h"
+#include "platform/terminal/terminal.h"
+#include "platform/window/window.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif

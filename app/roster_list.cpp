@@ -7,7 +7,7 @@
 #include "console/pc_palette.h"
 #include "core/fighter_file.h"
 #include "core/roster.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 // The fighters of the roster: every entry but the last, "Random".
 std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath) {

@@ -17,16 +17,16 @@
 #include "console/delay.h"
 #include "console/random_source.h"
 #include "console/speed_screen.h"
-#include "platform/data_files.h"
-#include "platform/null_backend.h"
-#include "platform/signal_notes.h"
-#include "platform/signal_wait.h"
-#include "platform/steady_clock.h"
+#include "platform/system/data_files.h"
+#include "platform/system/null_backend.h"
+#include "platform/system/signal_notes.h"
+#include "platform/system/signal_wait.h"
+#include "platform/system/steady_clock.h"
 
 namespace {
 
 // No terminal, no sound, the real clock: its waits are the terminal's own
-// (platform/signal_wait.h), on the monotonic clock, heeding the signal notes.
+// (platform/system/signal_wait.h), on the monotonic clock, heeding the signal notes.
 struct RealConsole {
   NullBackend backend;
   SeededRandom random;

@@ -3,7 +3,7 @@
 // adapter while this program types its keys (speed screen, title, selection
 // screen, help screen, a match between two random shipped fighters, Esc) and
 // reads what it writes. Reports, per terminal type: bytes per session and per
-// match against the strict bound (platform/terminal_frame.h), write() calls
+// match against the strict bound (platform/terminal/terminal_frame.h), write() calls
 // per frame, processor time over wall time, wakeups per second on each idle
 // screen, the time from start to the complete speed screen with and without a
 // sound device, and the pacing of the waits the game really makes.
@@ -31,11 +31,11 @@
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/game.h"
-#include "platform/audio_output.h"
-#include "platform/data_files.h"
-#include "platform/signal_notes.h"
-#include "platform/steady_clock.h"
-#include "platform/terminal.h"
+#include "platform/audio/audio_output.h"
+#include "platform/system/data_files.h"
+#include "platform/system/signal_notes.h"
+#include "platform/system/steady_clock.h"
+#include "platform/terminal/terminal.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/game.h"
-#include "platform/data_files.h"
-#include "platform/steady_clock.h"
-#include "platform/window.h"
+#include "platform/system/data_files.h"
+#include "platform/system/steady_clock.h"
+#include "platform/window/window.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/game.h"
-#include "platform/data_files.h"
-#include "platform/window.h"
+#include "platform/system/data_files.h"
+#include "platform/window/window.h"
 
 namespace {
 

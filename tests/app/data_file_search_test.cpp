@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 namespace {
 

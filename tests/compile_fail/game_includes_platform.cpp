@@ -1,4 +1,5 @@
 // Must not compile: the game draws through the Console alone, so a game file
 // cannot reach the terminal (or any other platform header).
 #include "console/console.h"
-#include "platform/terminal.h"
+#include "core/game.h"
+#include "platform/terminal/terminal.h"

@@ -1,4 +1,4 @@
-#include "platform/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The data file is read with bounds: nothing that is not a regular file, nothing
 // larger than a fighter file could be, and nothing that could hold the game.
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The terminal key decoder: the bytes xterm, the Linux console, rxvt and tmux
 // send for the game's keys, read whole or split, and the sequences it must
 // swallow so that nothing but a real Esc ever acts as Esc.
-#include "platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 

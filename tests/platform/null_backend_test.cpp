@@ -1,6 +1,6 @@
 // A whole game with no terminal and no sound, on the real clock: the speed
 // screen answered, the title, a match between two random fighters, Esc.
-#include "platform/null_backend.h"
+#include "platform/system/null_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/game.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 #include "support/test_console.h"
 
 namespace {

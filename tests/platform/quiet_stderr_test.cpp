@@ -1,6 +1,6 @@
 // Standard error while the game owns the terminal: held, never shown on the
 // game's screen, and written out afterwards, also when the game crashes.
-#include "platform/quiet_stderr.h"
+#include "platform/system/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/signal_notes.h"
+#include "platform/system/signal_notes.h"
 
 namespace {
 // Standard error sent to a file for the test's length, as the terminal would

@@ -1,6 +1,6 @@
 // The one wait of the machine: it ends for a file, a signal note or its
 // deadline, and never before the deadline for nothing.
-#include "platform/signal_wait.h"
+#include "platform/system/signal_wait.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/steady_clock.h"
+#include "platform/system/steady_clock.h"
 
 using namespace std::chrono_literals;
 

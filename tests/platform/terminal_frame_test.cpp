@@ -1,7 +1,7 @@
 // The frame composer against a small terminal emulator: the bytes for each
 // frame, fed to the emulator, give exactly the new screen, and the bytes for
 // the simple cases are the few a player's terminal needs.
-#include "platform/terminal_frame.h"
+#include "platform/terminal/terminal_frame.h"
 
 #include <gtest/gtest.h>
 

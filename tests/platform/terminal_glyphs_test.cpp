@@ -1,6 +1,6 @@
 // How cells reach the terminal: the glyphs as Unicode, and the look-alikes
 // for a terminal that cannot take UTF-8.
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 #include <gtest/gtest.h>
 

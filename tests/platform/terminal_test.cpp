@@ -1,7 +1,7 @@
 // The terminal adapter on a pseudo-terminal: one write per frame, the hold
 // while the window is too small, the cursor hidden again after a resume,
 // synchronized output only for a terminal that answers for it, the modes given back.
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "console/cp437.h"
-#include "platform/signal_notes.h"
+#include "platform/system/signal_notes.h"
 
 using namespace std::chrono_literals;
 

@@ -14,7 +14,7 @@
 #include "console/console.h"
 #include "console/delay.h"
 #include "console/random_source.h"
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 // The script of keys ran out while the game still wanted one.
 struct KeysRanOut : std::runtime_error {

@@ -1,6 +1,6 @@
 // The window's glyphs: the VGA font rendered into 9x16 bitmaps for every code
 // of code page 437, and the fonts it refuses with a line the player can act on.
-#include "platform/window_font.h"
+#include "platform/window/window_font.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "platform/data_files.h"
-#include "platform/window.h"
+#include "platform/system/data_files.h"
+#include "platform/window/window.h"
 #include "support/test_console.h"
 #include "window/window_test_env.h"
 

@@ -1,7 +1,7 @@
 // Keys in the window: SDL's key and text events give the same key codes the
 // terminal gives, in typing order, also when they arrive while the game waits,
 // and no more of them wait than in the terminal.
-#include "platform/window_keys.h"
+#include "platform/window/window_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/waiting_keys.h"
-#include "platform/window.h"
+#include "platform/system/waiting_keys.h"
+#include "platform/window/window.h"
 #include "window/window_test_env.h"
 
 namespace {

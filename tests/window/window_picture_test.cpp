@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/window.h"
-#include "platform/window_frame.h"
+#include "platform/window/window.h"
+#include "platform/window/window_frame.h"
 #include "window/window_test_env.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 inline bool UseOffscreenWindow() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

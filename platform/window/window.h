@@ -16,10 +16,10 @@
 
 #include "console/ports.h"
 #include "console/text_screen.h"
-#include "platform/waiting_keys.h"
-#include "platform/window_font.h"
-#include "platform/window_frame.h"
-#include "platform/window_keys.h"
+#include "platform/system/waiting_keys.h"
+#include "platform/window/window_font.h"
+#include "platform/window/window_frame.h"
+#include "platform/window/window_keys.h"
 
 // The player closed the window: the game ends at once.
 class WindowClosed : public std::runtime_error {

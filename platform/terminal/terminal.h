@@ -1,5 +1,5 @@
 // The real terminal, through terminfo: shows the 80x25 text screen centred in
-// the window, each frame composed by the game (platform/terminal_frame.h) and
+// the window, each frame composed by the game (platform/terminal/terminal_frame.h) and
 // sent with one write; reads the player's keys as raw bytes and decodes them
 // itself, and paces the game on the monotonic clock while it keeps watching the
 // keyboard and the signal notes, so keys keep their arrival times and Ctrl+C,
@@ -15,11 +15,11 @@
 
 #include "console/ports.h"
 #include "console/text_screen.h"
-#include "platform/key_decoder.h"
-#include "platform/signal_notes.h"
-#include "platform/terminal_capabilities.h"
-#include "platform/terminal_frame.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/system/signal_notes.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_capabilities.h"
+#include "platform/terminal/terminal_frame.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 // The terminal went away (its input ended): the game cannot go on.
 class TerminalGone : public std::runtime_error {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
-#include "platform/terminal_glyphs.h"
+#include "platform/terminal/terminal_glyphs.h"
 
 // How the terminal shows the PC's colours.
 enum class TerminalColors {

@@ -1,4 +1,4 @@
-#include "platform/terminal_frame.h"
+#include "platform/terminal/terminal_frame.h"
 
 #include <term.h>
 

@@ -1,4 +1,4 @@
-#include "platform/steady_clock.h"
+#include "platform/system/steady_clock.h"
 
 #include <cerrno>
 #include <ctime>

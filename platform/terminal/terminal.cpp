@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "platform/terminal/terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/signal_wait.h"
-#include "platform/steady_clock.h"
+#include "platform/system/signal_wait.h"
+#include "platform/system/steady_clock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/terminal_frame.h"
+#include "platform/terminal/terminal_frame.h"
 
 // The terminal cannot be used: an unknown terminal type, or one that cannot
 // place the cursor. Nothing of the terminal has been changed.

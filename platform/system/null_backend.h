@@ -1,7 +1,7 @@
 // A front end with no terminal and no sound, on the real clock: the game plays
 // to its keys as fast as its own waits let it, and nothing is shown. Serves a
 // headless run of a whole game and the benchmark. Its waits are the terminal's
-// (platform/signal_wait.h): on the monotonic clock, heeding the signal notes.
+// (platform/system/signal_wait.h): on the monotonic clock, heeding the signal notes.
 #pragma once
 
 #include <deque>

@@ -1,4 +1,4 @@
-#include "platform/audio_output.h"
+#include "platform/audio/audio_output.h"
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "console/square_wave.h"
-#include "platform/quiet_stderr.h"
+#include "platform/system/quiet_stderr.h"
 
 namespace {
 

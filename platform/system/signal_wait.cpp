@@ -1,4 +1,4 @@
-#include "platform/signal_wait.h"
+#include "platform/system/signal_wait.h"
 
 #include <poll.h>
 #include <sys/timerfd.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/signal_notes.h"
-#include "platform/steady_clock.h"
+#include "platform/system/signal_notes.h"
+#include "platform/system/steady_clock.h"
 
 namespace {
 

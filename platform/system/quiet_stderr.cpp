@@ -1,4 +1,4 @@
-#include "platform/quiet_stderr.h"
+#include "platform/system/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/signal_notes.h"
+#include "platform/system/signal_notes.h"
 
 namespace {
 std::atomic<bool> holding{false};

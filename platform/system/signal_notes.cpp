@@ -1,4 +1,4 @@
-#include "platform/signal_notes.h"
+#include "platform/system/signal_notes.h"
 
 #include <fcntl.h>
 #include <pthread.h>

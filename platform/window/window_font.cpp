@@ -1,4 +1,4 @@
-#include "platform/window_font.h"
+#include "platform/window/window_font.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

@@ -1,11 +1,11 @@
-#include "platform/null_backend.h"
+#include "platform/system/null_backend.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "platform/signal_notes.h"
-#include "platform/signal_wait.h"
-#include "platform/steady_clock.h"
+#include "platform/system/signal_notes.h"
+#include "platform/system/signal_wait.h"
+#include "platform/system/steady_clock.h"
 
 NullBackend::NullBackend(std::deque<KeyCode> keys) : keys_(std::move(keys)) {}
 

@@ -1,4 +1,4 @@
-#include "platform/window_frame.h"
+#include "platform/window/window_frame.h"
 
 #include <algorithm>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
-#include "platform/window_font.h"
+#include "platform/window/window_font.h"
 
 inline constexpr int kPictureWidth = kScreenColumns * kGlyphWidth;  // 720
 inline constexpr int kPictureHeight = kScreenRows * kGlyphHeight;   // 400

@@ -1,4 +1,4 @@
-#include "platform/data_files.h"
+#include "platform/system/data_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -15,7 +15,7 @@
 
 #include "console/key_code.h"
 #include "console/ports.h"
-#include "platform/waiting_keys.h"
+#include "platform/system/waiting_keys.h"
 
 class KeyDecoder {
  public:

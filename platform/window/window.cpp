@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/window/window.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/signal_notes.h"
-#include "platform/signal_wait.h"
-#include "platform/steady_clock.h"
+#include "platform/system/signal_notes.h"
+#include "platform/system/signal_wait.h"
+#include "platform/system/steady_clock.h"
 
 namespace {
 
@@ -456,7 +456,7 @@ Nanos Window::Now() {
 void Window::SleepUntil(Nanos deadline) {
   // SDL's event wait counts whole milliseconds and may end up to 0.1 % of the
   // wait late (poll's slack). It takes the wait to a little before the
-  // deadline; the machine's own wait (platform/signal_wait.h) takes the rest
+  // deadline; the machine's own wait (platform/system/signal_wait.h) takes the rest
   // and ends on time. Events that come in that last stretch wait for the next
   // look, a millisecond or two later.
   for (;;) {
