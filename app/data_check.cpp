@@ -134,12 +134,15 @@ class Checker {
       checked.lineItems = lineItems_[name.line];
       const auto open = std::find_if(items.begin(), items.end(),
                                      [](const DataItem& item) { return item.unclosed; });
-      const bool runsOn = items.back().line > name.line;
+      // A record that ends inside a line puts the next record's name in the
+      // middle of it: from there on the game reads every record out of step.
+      // (A record split over two lines on purpose ends with its second line.)
+      const DataItem& last = items.back();
+      const bool endsInsideALine = last.place < lineItems_[last.line];
       if (open != items.end()) {
         checked.step = Step::kUnclosed;
         records_.SkipToLine(open->line + 1);
-      } else if (oneToALine_ && name.place == 1 && checked.lineItems % 9 != 0 &&
-                 (runsOn || checked.lineItems > 9)) {
+      } else if (oneToALine_ && name.place == 1 && checked.lineItems % 9 != 0 && endsInsideALine) {
         checked.step = Step::kShortLine;
         records_.SkipToLine(name.line + 1);
       }

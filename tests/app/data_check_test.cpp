@@ -279,6 +279,9 @@ TEST(Check, FindsEverythingTheGameWouldTripOver) {
        {"8:1 error: the record \"Zed\" has 8 items where 9 are needed; the game reads it and "
         "every record after it out of step (the check goes on from the next line)",
         "16:12 error: damage of \"Pob\": 0 must be greater than 0; a match would never end"}},
+      {"a record split over two lines, which the game reads in step",
+       ShippedWith(Zed(",\"Zed's dead", "\n\"Zed's dead")),
+       {}},
       {"a record one item too many",
        ShippedWith(Zed(",35,10,", ",35,35,10,")),
        {"8:1 error: the record \"Zed\" has 10 items where 9 are needed; the game reads it and "
@@ -310,7 +313,7 @@ TEST(Check, TextTheGameNeverReadsExitsZero) {
       TempFile("after.dat", ShippedWith(kZed, {"\"Zedd\",33,35", "and a line of notes"}));
   const CheckRun run = Check(path);
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_TRUE(run.out.ends_with(": 27 records read, 0 errors, 4 warnings\n")) << run.out;
+  EXPECT_TRUE(run.out.ends_with(": 26 records read, 0 errors, 3 warnings\n")) << run.out;
   std::filesystem::remove(path);
 }
 
