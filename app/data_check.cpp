@@ -108,7 +108,9 @@ class Checker {
                      Quoted(last.record.name) + " on line " + std::to_string(last.line) +
                      ", the last it needs";
       }
-      CheckRecord(records[i], firstLine, ignoredWhy);
+      const auto first = firstIndex.find(records[i].read.record.name);
+      CheckRecord(records[i], first == firstIndex.end() || first->second == i,
+                  records[first == firstIndex.end() ? i : first->second].read.line, ignoredWhy);
     }
     // File order, as an editor lists them; what concerns the whole file last.
     std::stable_sort(report_.findings.begin(), report_.findings.end(),
@@ -165,14 +167,14 @@ class Checker {
     }
   }
 
-  void CheckRecord(const CheckedRecord& checked, const std::map<std::string, int>& firstLine,
+  // One record's findings; `first` is the line of the first record of its
+  // name, which is this one when `isFirst`.
+  void CheckRecord(const CheckedRecord& checked, bool isFirst, int first,
                    const std::string& ignoredWhy) {
     const ReadRecord& read = checked.read;
     const FighterRecord& record = read.record;
     const std::vector<DataItem>& items = read.items;
     const DataItem& name = items.front();
-    const int first = firstLine.contains(record.name) ? firstLine.at(record.name) : read.line;
-    const bool isFirst = first == read.line;
 
     if (checked.step == Step::kShortLine) {
       // Said once: every item after it would be someone else's.
