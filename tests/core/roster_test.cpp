@@ -86,13 +86,15 @@ TEST(ResolveRandom, TheLargestDrawBelowOneStaysInTheRoster) {
 
 TEST(RosterName, EveryIndexNamesItsFighterAndEachOneLoads) {
   // Stepping onto a misspelt entry would stop the game with "Input past end of file".
+  ASSERT_EQ(static_cast<int>(kRosterFighters.size()), kRosterSize - 1)
+      << "the tests' list of fighters (shipped_fighters.h) names every fighter of the roster";
   for (int index = 1; index <= kRosterSize; ++index) {
     SCOPED_TRACE(index);
     float wrapped = static_cast<float>(index);
     std::string name;
     RosterName(wrapped, name);
     EXPECT_EQ(wrapped, index);
-    EXPECT_EQ(name, index <= 23 ? kRosterFighters[index - 1] : std::string("Random"));
+    EXPECT_EQ(name, index < kRosterSize ? kRosterFighters[index - 1] : std::string("Random"));
     TestConsole t;
     Fighter fighter = NamedFighter(name);
     EXPECT_NO_THROW(LoadFighter(t.con, kShippedDataFile, fighter));
