@@ -72,12 +72,13 @@ void QuitSdl() {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
+  // The font first: a file that is no font is named as such, display or not.
+  atlas_ = LoadGlyphAtlas(settings.fontPath);
   // A driver named in SDL_VIDEODRIVER (the tests' offscreen one) needs no display.
   if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
     throw WindowError(
         "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  atlas_ = LoadGlyphAtlas(settings.fontPath);
   try {
     OpenVideo(settings);
     StartSignalWatch();
