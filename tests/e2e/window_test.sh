@@ -3,7 +3,9 @@
 # import and held against the VGA colours of known cells: the speed screen, the
 # selection screen, a match, the closing line; then the window is closed as a
 # window manager closes it and the game must end with status 0. Also: no
-# display and a missing font each give one line and status 2, and SIGTERM
+# display and a missing font each give one line and status 2, as does every
+# file that is no font (a FIFO, a folder, a device, empty, cut short, huge,
+# not a font), display or not, at once; and SIGTERM
 # ends a game in the window as it does in the terminal.
 #   bash window_test.sh <path-to-brawlomatic> <source-dir>
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
@@ -61,6 +63,47 @@ set -e
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it wrote more than one line"
 grep -q "DISPLAY" "$work/err" || fail "without a display it did not say why: $(cat "$work/err")"
 
+# Files that are no font, each refused at once with its reason in one line,
+# status 2: run with the display of the moment (none, or the X server).
+mkfifo "$work/fifo.ttf"
+mkdir "$work/folder.ttf"
+: >"$work/empty.ttf"
+truncate -s 64M "$work/huge.ttf"
+head -c 23660 "$font" >"$work/cut.ttf"
+hostile_fonts() {
+  local where=$1 path reason status
+  while IFS='|' read -r path reason; do
+    "$game" --window --mute --data "$data" --font "$path" </dev/null >"$work/out" 2>"$work/err" &
+    game_pid=$!
+    # At once: a game that still runs after a few seconds waits on the file.
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+      kill -TERM "$game_pid"
+      for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+      kill -0 "$game_pid" 2>/dev/null && fail "$where, the font $path holds the game beyond SIGTERM"
+      fail "$where, the font $path was not refused at once"
+    fi
+    set +e
+    wait "$game_pid"
+    status=$?
+    set -e
+    game_pid=""
+    [ "$status" -eq 2 ] || fail "$where, the font $path ended the game with $status, not 2"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$where, the font $path gave more than one line"
+    grep -qF "$path" "$work/err" || fail "$where, the refusal does not name $path: $(cat "$work/err")"
+    grep -qF "$reason" "$work/err" || fail "$where, the font $path is not refused for \"$reason\": $(cat "$work/err")"
+  done <<EOF
+$work/fifo.ttf|(not a regular file)
+$work/folder.ttf|(Is a directory)
+/dev/zero|(not a regular file)
+$work/empty.ttf|is empty
+$work/cut.ttf|is damaged: 253 characters of code page 437 draw nothing
+$work/huge.ttf|is larger than 4 MiB
+$data|is not a TrueType font
+EOF
+}
+(unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && hostile_fonts "without a display")
+
 # A display named that nobody serves: SDL must not fall back on a window
 # nobody sees. One line, status 2.
 unused=2000
@@ -90,6 +133,8 @@ set -e
 [ "$status" -eq 2 ] || fail "with the font missing the game ended with $status, not 2"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "with the font missing it wrote more than one line"
 grep -qF "$work/Px_IBM_VGA9.ttf" "$work/err" || fail "the font's path is not named: $(cat "$work/err")"
+
+hostile_fonts "under X"
 
 # Starts the game in its window, with more options if given.
 start_game() {
