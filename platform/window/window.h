@@ -29,16 +29,16 @@ class WindowClosed : public std::runtime_error {
 
 struct WindowSettings {
   std::string fontPath = kVgaFontPath;
-  int scale = 0;  // 0: the largest whole scale that fits the screen
-  // Draw through SDL's renderer even where the window's surface would do (as
-  // on a high-DPI display): for the tests of that way.
-  bool useRenderer = false;
+  // 0: the largest whole scale that fits the screen, or below 1 the largest
+  // size that fits; a scale that does not fit is refused.
+  int scale = 0;
 };
 
 class Window final : public Display, public KeySource, public Clock {
  public:
-  // Opens the window, or throws WindowError with one line for the player: no
-  // display, or a font that is missing or lacks a glyph of code page 437.
+  // Opens the window, or throws WindowError with one line for the player: a
+  // font that is missing, no font or lacks a glyph of code page 437, no
+  // display, or a scale too large for the screen.
   explicit Window(const WindowSettings& settings);
   ~Window() override;
   Window(const Window&) = delete;
@@ -76,31 +76,28 @@ class Window final : public Display, public KeySource, public Clock {
   void ActOnSignals();
   // Shows the picture: the cells that changed, or with `whole` all of it and the letterbox.
   void Show(bool whole = false);
-  void ShowOnSurface(bool whole);
-  void ShowWithRenderer();
   // Draws one cell of the picture, scaled; returns the window pixels it covers.
   SDL_Rect DrawCellOnSurface(SDL_Surface* surface, int row, int column);
+  // The colour of window pixel (x, y) of the placed picture, sharp or mixed.
+  std::uint32_t NearestPixel(int x, int y) const;
+  std::uint32_t MixedPixel(int x, int y) const;
   void StartSignalWatch();
   void StopSignalWatch();
 
   GlyphAtlas atlas_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool videoOpen_ = false;
   Picture picture_;
   TextScreen painted_;  // what the picture holds, valid while havePainted_
   bool havePainted_ = false;
   // The cells of the picture not yet shown, row after row.
   std::vector<bool> dirty_ = std::vector<bool>(kScreenRows * kScreenColumns, true);
-  // Without high-DPI scaling the picture goes straight onto the window's
-  // surface, only the cells that changed; with it, through a renderer.
-  bool onSurface_ = true;
   int surfaceWidth_ = 0;  // the size the scaling tables were made for
   int surfaceHeight_ = 0;
   Placement place_;
-  std::vector<int> sourceX_;  // for each pixel of the placed picture, its picture pixel
-  std::vector<int> sourceY_;
+  bool smooth_ = false;  // the picture below scale 1: its pixels mixed
+  Resampling columns_;   // how the picture's columns and rows are shown
+  Resampling rows_;
   bool fullScreen_ = false;
   WindowKeys keys_;
   WaitingKeys waiting_;

@@ -127,7 +127,8 @@ GlyphAtlas GlyphAtlasFromBytes(std::string_view bytes, const std::string& name) 
       if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
       SDL_FreeSurface(surface);
     }
-    if (code != ' ' && code != 255 && (surface == nullptr || Blank(bitmap))) undrawn.push_back(code);
+    if (code != ' ' && code != 255 && (surface == nullptr || Blank(bitmap)))
+      undrawn.push_back(code);
   }
   if (!undrawn.empty()) {
     throw WindowError("the font " + name + " is damaged: " + Characters(undrawn.size()) +

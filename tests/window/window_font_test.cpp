@@ -2,11 +2,11 @@
 // of code page 437, and the fonts it refuses with a line the player can act on.
 #include "platform/window/window_font.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/stat.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
