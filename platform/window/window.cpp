@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/signal_notes.h"
 #include "platform/system/signal_wait.h"
 #include "platform/system/steady_clock.h"
+#include "platform/window/x11_display.h"
 
 namespace {
 
@@ -350,14 +352,31 @@ void Window::Handle(const SDL_Event& event) {
     const Nanos arrival = Now() - std::chrono::milliseconds(age);
     for (const KeyCode& key : input.keys) waiting_.Keep(key, arrival);
   }
-  if (input.toggleFullScreen) {
-    fullScreen_ = !fullScreen_;
-    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    Show(true);
-  }
+  if (input.toggleFullScreen) ToggleFullScreen();
   if (input.redraw) Show(true);
   if (input.click || input.press) pressedOrClicked_ = true;
   if (input.close) closeAsked_ = true;
+}
+
+void Window::ToggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  if (WindowManagerRuns(window_)) {
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullScreen_) {
+    // Without a window manager nobody acts on a request to go full screen:
+    // the window itself covers the screen, and goes back where it was.
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  Show(true);
 }
 
 void Window::ActOnSignals() {
@@ -436,6 +455,10 @@ double Window::SecondsSinceMidnight() {
 
 void Window::HeedSignals() {
   WaitForEvents(Now());
+}
+
+void Window::WhenDisplayGone(std::function<void(const std::string&)> lastWords) {
+  OnDisplayGone(window_, std::move(lastWords));
 }
 
 void Window::HoldLastFrame() {

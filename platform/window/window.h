@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,11 @@ class Window final : public Display, public KeySource, public Clock {
   // Takes the signals, the keys and the window's events that came, without waiting.
   void HeedSignals() override;
 
+  // Calls `lastWords` with the cause ("the display :83 went away") if the
+  // display goes away under the game, just before the display library ends
+  // the program.
+  void WhenDisplayGone(std::function<void(const std::string&)> lastWords);
+
   // Keeps the last frame (the closing line) in the window until a key, a
   // click or the window is closed.
   void HoldLastFrame();
@@ -74,6 +80,8 @@ class Window final : public Display, public KeySource, public Clock {
   void WaitForEvents(std::optional<Nanos> deadline, bool closeEnds = true);
   void Handle(const SDL_Event& event);
   void ActOnSignals();
+  // F11: full screen, or back to the window's size and place before it.
+  void ToggleFullScreen();
   // Shows the picture: the cells that changed, or with `whole` all of it and the letterbox.
   void Show(bool whole = false);
   // Draws one cell of the picture, scaled; returns the window pixels it covers.
@@ -99,6 +107,7 @@ class Window final : public Display, public KeySource, public Clock {
   Resampling columns_;   // how the picture's columns and rows are shown
   Resampling rows_;
   bool fullScreen_ = false;
+  SDL_Rect windowed_{};  // where the window was before it covered the screen
   WindowKeys keys_;
   WaitingKeys waiting_;
   bool closeAsked_ = false;

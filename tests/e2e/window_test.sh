@@ -136,6 +136,15 @@ grep -qF "$work/Px_IBM_VGA9.ttf" "$work/err" || fail "the font's path is not nam
 
 hostile_fonts "under X"
 
+# A scale larger than the screen: refused with the largest that fits, nothing opened.
+set +e
+"$game" --window --mute --data "$data" --scale 2 </dev/null >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "--scale 2 on a 1280x1024 screen ended with $status, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "--scale 2 on a 1280x1024 screen gave more than one line"
+grep -qF "the largest that fits is 1" "$work/err" || fail "--scale 2 was not refused with the largest that fits: $(cat "$work/err")"
+
 # Starts the game in its window, with more options if given.
 start_game() {
   # No terminal anywhere: standard input and output are files, as from a launcher.
@@ -180,6 +189,29 @@ wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
 [ "$(pixel_color 10 27 4 5)" = "55FFFF" ] || fail "the box top's first line is not at pixel row 5"
 [ "$(pixel_color 10 27 4 6)" = "000000" ] || fail "the box top has no gap at pixel row 6"
 [ "$(pixel_color 10 27 4 7)" = "55FFFF" ] || fail "the box top's second line is not at pixel row 7"
+
+# F11 without a window manager (Xvfb runs none): the window covers the screen
+# with the picture letterboxed in it, and a second F11 gives back the very
+# same picture where it was.
+import -window root "$work/before.png"
+xdotool key F11
+screen_filled() {
+  xdotool getwindowgeometry --shell "$window" | grep -qx 'WIDTH=1280' &&
+    xdotool getwindowgeometry --shell "$window" | grep -qx 'HEIGHT=1024'
+}
+wait_until "full screen" 10 screen_filled
+read -r wx wy ww wh <<<"0 32 1280 960"
+wait_until "the speed screen in full screen" 10 cell_is 10 27 "000000 55FFFF"
+[ "$(cell_colors 1 1)" = "000000 0000AA" ] || fail "in full screen cell (1, 1) is not blue"
+[ "$(cell_colors 11 56)" = "000000 0000AA" ] || fail "in full screen the shadow is not blue"
+xdotool key F11
+back_in_window() {
+  import -window root "$work/after.png" &&
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ]
+}
+wait_until "the same picture after full screen and back" 10 back_in_window
+read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" |
+  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 
 # "2" for "486"; the title plays, then the selection screen's title box.
 xdotool key 2
@@ -252,4 +284,56 @@ set -e
 game_pid=""
 [ "$status" -eq 143 ] || fail "SIGTERM ended the game with status $status, not 143"
 
-echo "ok: the window shows every screen in VGA colours, closes with status 0, and ends on SIGTERM"
+# Starts an X server of its own with a screen of the given size, for the game.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_until "Xvfb" 10 test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+}
+stop_xvfb() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+# A 640x480 screen, smaller than 720x540: the window opens at the largest 4:3
+# size that fits, the picture scaled smoothly (colours mixed at the glyphs' edges).
+stop_xvfb
+start_xvfb 640x480x24
+start_game
+[ "$ww" -eq 640 ] && [ "$wh" -eq 480 ] || fail "on a 640x480 screen the window is ${ww}x${wh}, not 640x480"
+several_colors() {
+  shoot && [ "$(convert "$work/shot.png" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)" -gt 4 ]
+}
+wait_until "the speed screen, scaled smoothly" 10 several_colors
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+# The X server goes away during a match: the game ends with status 1, its
+# own line naming the display and the X library's line on standard error.
+stop_xvfb
+start_xvfb 1280x1024x24
+start_game
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+xdotool key 2
+wait_until "the selection screen" 60 cell_is 2 25 "000000 55FFFF"
+xdotool key Return
+wait_until "the match's ground" 30 cell_is 15 1 "000000 00AA00"
+stop_xvfb
+set +e
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game went on after its X server went away"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 1 ] || fail "the X server gone ended the game with $status, not 1"
+grep -qxF "brawlomatic: the display $DISPLAY went away" "$work/err" ||
+  fail "the game did not name the display that went away: $(cat "$work/err")"
+grep -qF "X connection to $DISPLAY broken" "$work/err" ||
+  fail "the X library's line was not written: $(cat "$work/err")"
+
+echo "ok: the window shows every screen in VGA colours, goes full screen and back, fits a small screen, closes with status 0, ends on SIGTERM and when its X server goes away"
