@@ -247,13 +247,16 @@ void Window::Show(bool whole) {
     // A window pixel at a cell's edge mixes in the next cell's pixels: it is
     // drawn again when that cell changes too.
     const std::vector<bool> changed = dirty_;
+    const auto cell = [](int row, int column) {
+      return static_cast<std::size_t>(row) * kScreenColumns + static_cast<std::size_t>(column);
+    };
     for (int row = 0; row < kScreenRows; ++row) {
       for (int column = 0; column < kScreenColumns; ++column) {
-        if (!changed[static_cast<std::size_t>(row * kScreenColumns + column)]) continue;
+        if (!changed[cell(row, column)]) continue;
         for (int r = std::max(0, row - 1); r <= std::min(kScreenRows - 1, row + 1); ++r) {
           for (int c = std::max(0, column - 1); c <= std::min(kScreenColumns - 1, column + 1);
                ++c) {
-            dirty_[static_cast<std::size_t>(r * kScreenColumns + c)] = true;
+            dirty_[cell(r, c)] = true;
           }
         }
       }
