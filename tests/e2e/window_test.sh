@@ -299,7 +299,8 @@ stop_xvfb() {
 }
 
 # A 640x480 screen, smaller than 720x540: the window opens at the largest 4:3
-# size that fits, the picture scaled smoothly (colours mixed at the glyphs' edges).
+# size that fits, the picture scaled smoothly: colours mixed at the glyphs'
+# edges (drawn sharp, the speed screen has three: black, blue, light cyan).
 stop_xvfb
 start_xvfb 640x480x24
 start_game
