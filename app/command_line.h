@@ -24,7 +24,7 @@ struct CommandLine {
 
   bool window = false;   // --window: the game in a window of its own, in the PC's text mode
   std::string fontPath;  // --font FILE; empty: the VGA font of fonts-pc
-  int scale = 0;         // --scale N; 0: the largest whole scale that fits the screen
+  int scale = 0;         // --scale N; 0: the largest size that fits the screen
 };
 
 // The arguments after the program name. --help and --version win over what

@@ -99,13 +99,22 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 // The game in a window: no terminal is touched, so a desktop launcher can start
 // it. The closing line stays in the window until a key, a click or close, and
 // goes to standard output too.
-Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
+// If the display goes away, the display library ends the program at once:
+// what standard error held is written out first, and the cause.
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath,
+                     std::optional<QuietStderr>& quiet) {
   return Guarded([&](Outcome&) {
     WindowSettings settings;
     if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
     settings.scale = line.scale;
+
     // Declared in this order so that the sound closes before the window.
     Window window(settings);
+    window.WhenDisplayGone([&quiet](const std::string& cause) {
+      if (quiet) quiet->Restore();
+      std::fprintf(stderr, "brawlomatic: %s\n", cause.c_str());
+      std::fflush(stderr);
+    });
     BackgroundAudio audio(line.mute);
     SeededRandom clockRandom;
     ReplayRandom replayRandom(line.seed.value_or(0));
@@ -171,7 +180,7 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
+      outcome = line.window ? PlayInWindow(line, data.path, quiet) : Play(line, data.path);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();
