@@ -6,12 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "console/square_wave.h"
 #include "platform/system/quiet_stderr.h"
@@ -29,8 +27,6 @@ constexpr Uint64 kCloseGraceMs = 250;
 constexpr double kRestAfterNoteSeconds = 0.1;
 // A device that has played nothing yet rests after this many buffers.
 constexpr Uint64 kRestBuffers = 2;
-// How long the way out waits for a device that is still opening.
-constexpr std::chrono::milliseconds kOpeningGrace{250};
 
 // The threads the sound libraries start inherit this thread's signal mask.
 // Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
@@ -238,48 +234,4 @@ std::unique_ptr<AudioSink> OpenAudio(bool mute) {
   }
   // Silence keeps the game's pacing: the Console's own waits time every tune.
   return std::make_unique<SilentAudio>();
-}
-
-BackgroundAudio::BackgroundAudio(bool mute) {
-  // The opening thread takes no signal: they all go to the game's thread,
-  // whose waits notice them.
-  sigset_t all;
-  sigset_t saved;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &saved);
-  opener_ = std::thread([opening = opening_, mute] {
-    opening->sink = OpenAudio(mute);
-    // What SDL keeps for this thread (its error text) goes with the thread.
-    SDL_TLSCleanup();
-    opening->ready.store(true, std::memory_order_release);
-  });
-  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-}
-
-BackgroundAudio::~BackgroundAudio() {
-  // A game that ends at once may find the device still opening: it waits a
-  // little for it, so that no thread is left inside the sound system while the
-  // program ends, but not for a sound system that hangs.
-  const auto giveUp = std::chrono::steady_clock::now() + kOpeningGrace;
-  while (!Ready() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  if (Ready()) {
-    opener_.join();
-    opening_->sink.reset();  // a note still sounding is let finish
-  } else {
-    opener_.detach();
-  }
-}
-
-bool BackgroundAudio::Ready() const {
-  return opening_->ready.load(std::memory_order_acquire);
-}
-
-void BackgroundAudio::Play(const Note& note) {
-  if (Ready()) opening_->sink->Play(note);
-}
-
-void BackgroundAudio::WaitUntilReady() const {
-  while (!Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
