@@ -1,7 +1,6 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -46,26 +45,10 @@ class SignalsBlocked {
   sigset_t saved_{};
 };
 
-void DropSdlMessage(void*, int, SDL_LogPriority, const char*) {}
-
-void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-// ALSA also reports from the sound thread later on (an underrun on a busy
-// machine), long after standard error is back. SDL loads ALSA itself when it
-// needs it; loading it first, when it is installed, lets its messages be dropped
-// for good. The library stays loaded: the handler must outlive every message.
-void SilenceAlsa() {
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (alsa == nullptr) return;
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  using SetHandler = int (*)(Handler);
-  if (void* symbol = dlsym(alsa, "snd_lib_error_set_handler")) {
-    reinterpret_cast<SetHandler>(symbol)(&DropAlsaMessage);
-  }
-}
-
-// SDL's own shutdown, once nothing of it is in use.
-void QuitSdl() {
+// The one way SDL is shut down, as the window does: the sound's part (safe
+// where it never started), then SDL itself once nothing of it is in use.
+void ReleaseSdl() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
@@ -116,16 +99,16 @@ class SdlAudio final : public AudioSink {
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brawlomatic");
-  SDL_LogSetOutputFunction(&DropSdlMessage, nullptr);
-  SilenceAlsa();
 
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
   // The sound libraries report a missing device on standard error, which is
-  // the game's screen: held, and that chatter dropped (see QuietStderr).
+  // the game's screen: held, and that chatter dropped (see QuietStderr). The
+  // game holds standard error while it runs, so what they say later (an
+  // underrun) is held too.
   const QuietStderr quiet;
   const SignalsBlocked blocked;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    QuitSdl();
+    ReleaseSdl();
     return nullptr;
   }
 
@@ -140,8 +123,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   audio->device_ =
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio->device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    QuitSdl();
+    ReleaseSdl();
     return nullptr;
   }
   audio->wave_.emplace(obtained.freq);
@@ -222,8 +204,7 @@ SdlAudio::~SdlAudio() {
   wake_.notify_one();
   const QuietStderr quiet;
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  QuitSdl();
+  ReleaseSdl();
 }
 
 }  // namespace
