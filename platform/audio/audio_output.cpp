@@ -12,6 +12,7 @@
 
 #include "console/square_wave.h"
 #include "platform/system/quiet_stderr.h"
+#include "platform/system/signals_blocked.h"
 
 namespace {
 
@@ -26,24 +27,6 @@ constexpr Uint64 kCloseGraceMs = 250;
 constexpr double kRestAfterNoteSeconds = 0.1;
 // A device that has played nothing yet rests after this many buffers.
 constexpr Uint64 kRestBuffers = 2;
-
-// The threads the sound libraries start inherit this thread's signal mask.
-// Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
-// going to the game's own thread, whose waits notice them at once.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &saved_);
-  }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_{};
-};
 
 // The one way SDL is shut down, as the window does: the sound's part (safe
 // where it never started), then SDL itself once nothing of it is in use.

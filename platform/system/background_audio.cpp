@@ -1,8 +1,8 @@
 #include "platform/system/background_audio.h"
 
-#include <signal.h>
-
 #include <chrono>
+
+#include "platform/system/signals_blocked.h"
 
 namespace {
 // How long the way out waits for a device that is still opening.
@@ -16,15 +16,11 @@ BackgroundAudio::BackgroundAudio(bool mute, Opener open) {
   }
   // The opening thread takes no signal: they all go to the game's thread,
   // whose waits notice them.
-  sigset_t all;
-  sigset_t saved;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &saved);
+  const SignalsBlocked blocked;
   opener_ = std::thread([opening = opening_, open = std::move(open)] {
     opening->sink = open();
     opening->ready.store(true, std::memory_order_release);
   });
-  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
 }
 
 BackgroundAudio::~BackgroundAudio() {
@@ -50,8 +46,4 @@ bool BackgroundAudio::Ready() const {
 
 void BackgroundAudio::Play(const Note& note) {
   if (Ready() && opening_->sink) opening_->sink->Play(note);
-}
-
-void BackgroundAudio::WaitUntilReady() const {
-  while (!Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
