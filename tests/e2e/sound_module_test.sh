@@ -2,7 +2,8 @@
 # and C++ runtimes and terminfo, no SDL. A game loads its sound module on the
 # sound's own thread and plays its notes through it; a muted game never loads
 # SDL; a game whose sound module cannot be found plays on silently and says
-# why, once, after the terminal is given back.
+# why, once, after the terminal is given back; a window whose module cannot be
+# found is refused in one line with status 2.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 command -v readelf >/dev/null || { echo "SKIP: readelf (binutils) is missing"; exit 0; }
@@ -57,4 +58,14 @@ if [ -n "${BRAWL_NO_SOUND_MODULE_GAME:-}" ]; then
   [ "$said" = 1 ] || fail "the missing module was reported $said times, not once:"$'\n'"$(screen)"
   [ "$(screen | grep -c 'playing without sound')" = 1 ] || fail "more than one line about the sound"
 fi
+# The program copied alone into another folder finds no window module.
+mkdir -p "$work/alone"
+cp "$game" "$work/alone/brawlomatic"
+status=0
+env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software timeout 20 "$work/alone/brawlomatic" \
+  --window --mute --data "$data" </dev/null >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 2 ] || fail "without its window module --window ended with $status, not 2"
+[ "$(wc -l <"$work/err")" = 1 ] || fail "without its window module it wrote: $(cat "$work/err")"
+grep -qF "brawlomatic: cannot load the window: no brawlomatic-window.so in " "$work/err" ||
+  fail "it did not say why: $(cat "$work/err")"
 echo "PASS"
