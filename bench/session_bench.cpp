@@ -32,6 +32,7 @@
 #include "console/random_source.h"
 #include "core/game.h"
 #include "platform/audio/audio_output.h"
+#include "platform/system/background_audio.h"
 #include "platform/system/data_files.h"
 #include "platform/system/signal_notes.h"
 #include "platform/system/steady_clock.h"
@@ -220,7 +221,7 @@ void Start(Game& game, Pty& pty, const std::string& type, bool mute) {
   game.thread = std::thread([&game, &pty, type, mute] {
     try {
       Terminal terminal(GlyphSet::kUnicode, TerminalOptions{pty.slave, pty.slave, type, false});
-      BackgroundAudio audio(mute);
+      BackgroundAudio audio(mute, [] { return OpenAudio(false); });
       SeededRandom random;
       DiskDataFiles dataFiles;
       // The meter outlives the terminal, for the report; a benchmark may keep it.
