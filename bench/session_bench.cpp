@@ -35,6 +35,7 @@
 #include "platform/system/data_files.h"
 #include "platform/system/signal_notes.h"
 #include "platform/system/steady_clock.h"
+#include "bench/strict_bound.h"
 #include "platform/terminal/terminal.h"
 
 namespace {

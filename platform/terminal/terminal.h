@@ -8,6 +8,7 @@
 
 #include <termios.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,8 @@
 
 #include "console/ports.h"
 #include "console/text_screen.h"
-#include "platform/terminal/key_decoder.h"
 #include "platform/system/signal_notes.h"
+#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_frame.h"
 #include "platform/terminal/terminal_glyphs.h"
@@ -116,6 +117,8 @@ class Terminal final : public Display, public KeySource, public Clock {
   bool open_ = false;
   bool cutWrite_ = false;  // a frame was given up half written
   TerminalCapabilities caps_;
+  std::unique_ptr<FrameComposer> composer_;  // for caps_
+  std::string framed_;                       // a frame between synchronized-output marks
   TerminalSequences sequences_;
   int typeRows_ = 0;
   int typeColumns_ = 0;
