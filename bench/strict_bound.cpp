@@ -2,6 +2,18 @@
 
 std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
                              const TerminalCapabilities& caps) {
+  return StrictBoundBytes(before, {}, after, {}, caps);
+}
+
+std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                             const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                             const TerminalCapabilities& caps) {
+  const bool backgrounds = !beforeBackgrounds.empty() && !afterBackgrounds.empty();
+  const auto same = [&](int row, int column) {
+    const auto at = static_cast<std::size_t>(row * after.columns + column);
+    return before.At(row, column).SameAs(after.At(row, column)) &&
+           (!backgrounds || beforeBackgrounds[at] == afterBackgrounds[at]);
+  };
   std::size_t bytes = 0;
   int cursorRow = before.cursorRow;
   int cursorColumn = before.cursorColumn;
@@ -17,13 +29,13 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after
   for (int row = 0; row < after.rows; ++row) {
     int c = 0;
     while (c < after.columns) {
-      if (before.At(row, c).SameAs(after.At(row, c))) {
+      if (same(row, c)) {
         ++c;
         continue;
       }
       // A run of changed cells from c.
       int end = c;
-      while (end < after.columns && !before.At(row, end).SameAs(after.At(row, end))) ++end;
+      while (end < after.columns && !same(row, end)) ++end;
       bytes += CursorMove(cursorRow, cursorColumn, row, c, caps).size();
       std::size_t run = 0;
       std::size_t blanksAtEnd = 0;

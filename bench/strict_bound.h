@@ -30,6 +30,11 @@ struct ShownWindow {
 
 std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
                              const TerminalCapabilities& caps);
+// The same where the windows' backgrounds are known (one per cell): a cell
+// whose background must change is changed too.
+std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                             const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                             const TerminalCapabilities& caps);
 
 // The same for the game's own frame on a terminal that holds `picture`.
 std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,

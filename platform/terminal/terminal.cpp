@@ -196,7 +196,6 @@ void Terminal::Send(std::string_view bytes) {
     ++writes_;
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-      bytesWritten_ += n;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;

@@ -66,13 +66,8 @@ class Terminal final : public Display, public KeySource, public Clock {
 
   // Whether frames go out between synchronized-output marks.
   bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
-  // Every frame's bytes go out in one write; these count them.
+  // Every frame's bytes go out in one write; this counts the writes.
   long Writes() const { return writes_; }
-  long BytesWritten() const { return bytesWritten_; }
-  // What the window holds and what the terminal can do: the benchmark holds
-  // each frame's bytes against the strict bound with them.
-  const TerminalPicture& Picture() const { return picture_; }
-  const TerminalCapabilities& Capabilities() const { return caps_; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
@@ -131,5 +126,4 @@ class Terminal final : public Display, public KeySource, public Clock {
   int windowRows_ = 0;
   int windowColumns_ = 0;
   long writes_ = 0;
-  long bytesWritten_ = 0;
 };
