@@ -533,6 +533,7 @@ TEST(FrameComposer, EveryFrameOfARandomRunShowsExactly) {
     Emulator emulator(kind.windowRows, kind.windowColumns, kind.caps.backColorErase);
     emulator.Feed(kind.caps.colors == TerminalColors::kNone ? "" : "\x1b[40m");
     TextScreen screen;
+    std::string sent;
     for (int frame = 0; frame < 60; ++frame) {
       const int writes = frame % 10 == 0 ? 200 : 1 + static_cast<int>(random() % 12);
       for (int i = 0; i < writes; ++i) {
@@ -545,12 +546,21 @@ TEST(FrameComposer, EveryFrameOfARandomRunShowsExactly) {
           const char pool[] = {' ', ' ', 'a', 'Z', '\x01', '\xb0', '\xb2', '\xba', '\xcd', '\xdb'};
           text += pool[random() % sizeof pool];
         }
+        // Now and then a long run of blanks, as the title's wipes draw.
+        if (random() % 8 == 0) text = std::string(8 + random() % 40, ' ');
         Put(screen, row, column, static_cast<int>(random() % 16), text);
       }
       if (frame % 17 == 16) screen.Clear();
-      emulator.Feed(ComposeFrame(picture, screen, kind.caps));
+      const std::string bytes = ComposeFrame(picture, screen, kind.caps);
+      sent += bytes;
+      emulator.Feed(bytes);
       ExpectShows(emulator, picture, screen, kind.caps, "frame " + std::to_string(frame));
       if (HasFailure()) return;
+    }
+    // The run takes each way of erasing that the terminal offers.
+    if (!kind.caps.ech.empty() && kind.caps.backColorErase) {
+      EXPECT_NE(sent.find(kind.caps.clear), std::string::npos) << "a clear";
+      EXPECT_NE(sent.find("X"), std::string::npos) << "an erase of characters";
     }
   }
 }
