@@ -78,7 +78,8 @@ TEST(FrameComposer, AFrameAllocatesNothingOnceItsMovesHaveBeenSeen) {
   TextScreen blank;
   const TextScreen* order[] = {&frames[0], &frames[1], &frames[2], &frames[3], &blank};
   for (const TextScreen* frame : order) composer.Compose(picture, *frame);  // the moves are seen
-  for (const TextScreen* frame : order) composer.Compose(picture, *frame);  // the buffers have grown
+  for (const TextScreen* frame : order)
+    composer.Compose(picture, *frame);  // the buffers have grown
   const long before = allocations.load();
   std::size_t bytes = 0;
   for (int round = 0; round < 3; ++round) {
