@@ -509,7 +509,15 @@ std::string_view FrameComposer::Compose(TerminalPicture& picture, const TextScre
   if (!picture.penKnown) out_ += ResetPen(picture, caps_);
   // A frame that changes much of the grid may cost fewer bytes after a clear:
   // it is weighed against the frame as it would be, from the same picture.
-  const bool mayClear = EraseLeavesBlack(caps_) && !caps_.clear.empty();
+  // (Tried only where a third of the rows or more changed; a clear that
+  // pays must replace much of the screen.)
+  int changedRows = 0;
+  for (int row = 0; row < picture.shownRows; ++row) {
+    changedRows +=
+        picture.rowMarks[static_cast<std::size_t>(row)] != frame.RowMark(row + 1) ? 1 : 0;
+  }
+  const bool mayClear =
+      EraseLeavesBlack(caps_) && !caps_.clear.empty() && changedRows * 3 >= kScreenRows;
   if (mayClear) cleared_ = picture;
   const std::size_t reset = out_.size();
   int changedCells = 0;
