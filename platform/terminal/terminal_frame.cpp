@@ -525,6 +525,21 @@ std::string_view FrameComposer::Compose(TerminalPicture& picture, const TextScre
   if (mayClear && changedCells > kScreenColumns * 2 &&
       out_.size() - reset > caps_.clear.size() + static_cast<std::size_t>(kScreenColumns)) {
     for (Look& cell : cleared_.cells) cell = Look{U' ', false, cleared_.pen, true};
+    // The blanks between a row's glyphs are still written, in the pen of the
+    // glyphs around them, as without the clear: only the blank rows and the
+    // blanks at a row's ends are left to it.
+    for (int row = 0; row < cleared_.shownRows; ++row) {
+      int first = kScreenColumns;
+      int last = -1;
+      for (int c = 0; c < kScreenColumns; ++c) {
+        if (LookOf(frame.At(row + 1, c + 1)).Blank()) continue;
+        first = std::min(first, c);
+        last = c;
+      }
+      for (int c = first + 1; c < last; ++c) {
+        if (LookOf(frame.At(row + 1, c + 1)).Blank()) cleared_.At(row, c) = Look{};
+      }
+    }
     cleared_.rowMarks = {};
     cleared_.cursorRow = 0;
     cleared_.cursorColumn = 0;
