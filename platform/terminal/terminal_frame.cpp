@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/cp437.h"
+
 namespace {
 
 using Cap = ExpandedCapabilities;
@@ -178,18 +180,7 @@ void AppendGlyph(std::string& out, const Look& look, const TerminalCapabilities&
     out += static_cast<char>(c);
     return;
   }
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
+  AppendUtf8(out, c);
 }
 
 int BaseOf(int pcColor) {
