@@ -26,6 +26,7 @@ class Piece {
     return p;
   }
   void Add(std::string_view bytes) {
+    if (bytes.empty()) return;
     if (bytes.size() > bytes_.size() - size_) {
       overflow_ = true;
       return;

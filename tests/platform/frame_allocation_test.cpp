@@ -8,12 +8,26 @@
 
 #include "platform/terminal/terminal_frame.h"
 
+// Under AddressSanitizer, whose own operator new the libraries keep using, the
+// count is left out.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRAWL_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRAWL_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef BRAWL_COUNT_ALLOCATIONS
+#define BRAWL_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<long> allocations{0};
 
 }  // namespace
 
+#if BRAWL_COUNT_ALLOCATIONS
 // g++ takes the free of a replaced operator new for a mismatch.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -30,6 +44,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
+#endif
 
 namespace {
 
@@ -56,6 +71,8 @@ TerminalCapabilities Xterm256() {
 }
 
 TEST(FrameComposer, AFrameAllocatesNothingOnceItsMovesHaveBeenSeen) {
+  if (!BRAWL_COUNT_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
   FrameComposer composer(Xterm256());
   TerminalPicture picture;
   // A match's frames: fighters stepping on a row, a bar shrinking, a whole
