@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -53,10 +54,16 @@ DataFileRead ReadBoundedFile(const std::string& path, std::size_t limit) {
   }
 
   DataFileRead read;
-  // One byte past the limit tells a file that grew since fstat.
-  read.bytes.resize(limit + 1);
+  // Room for the size fstat gave and one byte more, which tells a file that
+  // grew since; a file that did grows the room, up to one byte past the limit.
+  const std::size_t most = limit + 1;
+  read.bytes.resize(std::min(static_cast<std::size_t>(status.st_size) + 1, most));
   std::size_t have = 0;
-  while (have < read.bytes.size()) {
+  for (;;) {
+    if (have == read.bytes.size()) {
+      if (have == most) break;
+      read.bytes.resize(std::min(std::max<std::size_t>(have * 2, 4096), most));
+    }
     const ssize_t count = ::read(file.fd(), read.bytes.data() + have, read.bytes.size() - have);
     if (count == 0) break;
     if (count < 0) {

@@ -86,6 +86,33 @@ TEST_F(DataFilesTest, AFileOfOneMebibyteIsReadWhole) {
   EXPECT_EQ(StopMessage(Path("limit.dat")), "");
 }
 
+TEST_F(DataFilesTest, AFileIsReadWholeWhateverSizeItsFolderGives) {
+  DiskDataFiles files;
+  const std::string small = WriteFile("small.dat", 2359);
+  const DataFileRead read = files.Read(small);
+  EXPECT_EQ(read.outcome, DataFileRead::Outcome::kRead);
+  EXPECT_EQ(read.bytes.size(), 2359U);
+  EXPECT_EQ(read.bytes.substr(0, 5), "\"Gusk");
+  // Linux's process files say they are empty and are not: the read goes on
+  // to the end all the same.
+  struct stat status {};
+  ASSERT_EQ(stat("/proc/self/status", &status), 0);
+  ASSERT_EQ(status.st_size, 0);
+  const DataFileRead proc = ReadBoundedFile("/proc/self/status", kDataFileLimit);
+  EXPECT_EQ(proc.outcome, DataFileRead::Outcome::kRead);
+  EXPECT_NE(proc.bytes.find("\nPid:"), std::string::npos);
+  EXPECT_EQ(proc.bytes.back(), '\n');
+  // Longer than the first rooms the read makes.
+  const DataFileRead maps = ReadBoundedFile("/proc/self/maps", kDataFileLimit);
+  EXPECT_EQ(maps.outcome, DataFileRead::Outcome::kRead);
+  EXPECT_GT(maps.bytes.size(), 8192U);
+  EXPECT_NE(maps.bytes.find("[stack]"), std::string::npos);
+  EXPECT_EQ(maps.bytes.back(), '\n');
+  // And one that says it is empty but holds more than the limit is refused.
+  EXPECT_EQ(ReadBoundedFile("/proc/self/status", 100).outcome,
+            DataFileRead::Outcome::kTooLarge);
+}
+
 // Root reads every file, and the tests run as root in CI: there the load runs
 // in a child that has given up root for the "nobody" user, as a player would
 // run the game, and hands back what the stop said.
