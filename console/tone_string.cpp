@@ -1,15 +1,19 @@
 #include "console/tone_string.h"
 
 #include <cctype>
-#include <cmath>
 
 float NoteFrequency(char letter, int octave) {
-  // Semitones above c of each letter, in the order a b c d e f g.
-  static constexpr int kSemitones[7] = {9, 11, 0, 2, 4, 5, 7};
-  const int semitone = kSemitones[std::tolower(static_cast<unsigned char>(letter)) - 'a'];
-  // a of octave 2 is 440 Hz; c is 9 semitones below it.
-  const double fromA = (semitone - 9) + 12.0 * (octave - 2);
-  return static_cast<float>(440.0 * std::pow(2.0, fromA / 12.0));
+  // 440 Hz times 2 to the power of each letter's semitones from a over 12, in
+  // octave 2, in the order a b c d e f g (c is 9 semitones below a), rounded
+  // to float as the sound takes them. Each octave doubles them exactly, so the
+  // game needs no pow and loads none of the maths library's tables.
+  static constexpr float kOctaveTwo[7] = {0x1.b8p+8f,     0x1.ede22p+8f,  0x1.05a026p+8f,
+                                          0x1.25aa2ep+8f, 0x1.49a0a8p+8f, 0x1.5d3a6ep+8f,
+                                          0x1.87fed4p+8f};
+  float hz = kOctaveTwo[std::tolower(static_cast<unsigned char>(letter)) - 'a'];
+  for (int o = 2; o < octave; ++o) hz *= 2;
+  for (int o = 2; o > octave; --o) hz /= 2;
+  return hz;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,6 +39,21 @@ std::vector<double> HelpTune(int up) {
 }
 
 }  // namespace
+
+// Each note is 440 Hz times 2 to the power of its semitones from the a of
+// octave 2 over 12, to the last bit of the float the sound takes.
+TEST(ToneString, EveryNoteIsTheEqualTemperedPitchToTheLastBit) {
+  const int semitonesFromC[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+  for (int octave = -3; octave <= 12; ++octave) {
+    for (int letter = 0; letter < 7; ++letter) {
+      const double fromA = (semitonesFromC[letter] - 9) + 12.0 * (octave - 2);
+      const auto expected = static_cast<float>(440.0 * std::pow(2.0, fromA / 12.0));
+      SCOPED_TRACE(std::string(1, static_cast<char>('a' + letter)) + std::to_string(octave));
+      EXPECT_EQ(NoteFrequency(static_cast<char>('a' + letter), octave), expected);
+      EXPECT_EQ(NoteFrequency(static_cast<char>('A' + letter), octave), expected);
+    }
+  }
+}
 
 TEST(ToneString, EveryOneNoteTuneOfTheGame) {
   struct Case {
