@@ -228,15 +228,15 @@ Look LookFor(const Cell& cell, const TerminalCapabilities& caps) {
   look.known = true;
   switch (caps.colors) {
     case TerminalColors::kSixteen:
-      look.pen.foreground = shown.base + (shown.bright ? 8 : 0);
+      look.pen.foreground = static_cast<std::int8_t>(shown.base + (shown.bright ? 8 : 0));
       break;
     case TerminalColors::kEight:
-      look.pen.foreground = shown.base;
+      look.pen.foreground = static_cast<std::int8_t>(shown.base);
       look.pen.bold = shown.bright;
       if (color == 8) {
         // Dark grey as bold black vanishes on a terminal that does not brighten
         // bold: it shows as dim light grey instead, or as light grey.
-        look.pen = Pen{BaseOf(7), false, caps.darkGreyDim};
+        look.pen = Pen{static_cast<std::int8_t>(BaseOf(7)), false, caps.darkGreyDim};
       }
       break;
     case TerminalColors::kNone:

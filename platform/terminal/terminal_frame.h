@@ -49,7 +49,10 @@ struct TerminalCapabilities {
 
 // How one cell looks on the terminal: the pen it was written with and its glyph.
 struct Pen {
-  int foreground = -1;  // 0-15 in the terminal's numbering (ANSI), -1 the terminal's own
+  // 0-15 in the terminal's numbering (ANSI), -1 the terminal's own; a byte, so
+  // that a cell's look (two pictures of the window and the looks of every
+  // glyph and colour are held) takes 12 bytes rather than 20.
+  std::int8_t foreground = -1;
   bool bold = false;
   bool dim = false;
   friend bool operator==(const Pen&, const Pen&) = default;
