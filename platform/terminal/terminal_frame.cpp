@@ -59,8 +59,13 @@ void KeepShorter(Piece& best, const Piece& candidate) {
   if (candidate.Usable() && (!best.Usable() || candidate.Size() < best.Size())) best = candidate;
 }
 
-Piece Repeat(std::string_view text, int count) {
+// `text` `count` times, where that would be shorter than `best` (None where
+// it would not: it is not built only to be thrown away).
+Piece RepeatIfShorter(std::string_view text, int count, const Piece& best) {
   if (text.empty()) return Piece::None();
+  if (best.Usable() && text.size() * static_cast<std::size_t>(count) >= best.Size()) {
+    return Piece::None();
+  }
   Piece p = Piece::Of(text);
   for (int i = 1; i < count && p.Usable(); ++i) p.Add(text);
   return p;
@@ -78,10 +83,10 @@ Piece Across(int from, int to, const TerminalCapabilities& caps, Cap& x) {
   Piece best = Piece::Of(x.Get(Cap::kHpa, to));
   if (to > from) {
     KeepShorter(best, Piece::Of(x.Get(Cap::kCuf, to - from)));
-    KeepShorter(best, Repeat(caps.cuf1, to - from));
+    KeepShorter(best, RepeatIfShorter(caps.cuf1, to - from, best));
   } else {
     KeepShorter(best, Piece::Of(x.Get(Cap::kCub, from - to)));
-    KeepShorter(best, Repeat(caps.cub1, from - to));
+    KeepShorter(best, RepeatIfShorter(caps.cub1, from - to, best));
   }
   if (!caps.cr.empty()) {
     if (to == 0) {
@@ -101,10 +106,10 @@ Piece UpDown(int from, int to, const TerminalCapabilities& caps, Cap& x) {
   if (to > from) {
     KeepShorter(best, Piece::Of(x.Get(Cap::kCud, to - from)));
     // A line feed may also return the carriage: it is no move down on its own.
-    if (caps.cud1 != "\n") KeepShorter(best, Repeat(caps.cud1, to - from));
+    if (caps.cud1 != "\n") KeepShorter(best, RepeatIfShorter(caps.cud1, to - from, best));
   } else {
     KeepShorter(best, Piece::Of(x.Get(Cap::kCuu, from - to)));
-    KeepShorter(best, Repeat(caps.cuu1, from - to));
+    KeepShorter(best, RepeatIfShorter(caps.cuu1, from - to, best));
   }
   return best;
 }
