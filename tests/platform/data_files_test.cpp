@@ -109,8 +109,7 @@ TEST_F(DataFilesTest, AFileIsReadWholeWhateverSizeItsFolderGives) {
   EXPECT_NE(maps.bytes.find("[stack]"), std::string::npos);
   EXPECT_EQ(maps.bytes.back(), '\n');
   // And one that says it is empty but holds more than the limit is refused.
-  EXPECT_EQ(ReadBoundedFile("/proc/self/status", 100).outcome,
-            DataFileRead::Outcome::kTooLarge);
+  EXPECT_EQ(ReadBoundedFile("/proc/self/status", 100).outcome, DataFileRead::Outcome::kTooLarge);
 }
 
 // Root reads every file, and the tests run as root in CI: there the load runs

@@ -334,10 +334,10 @@ void ExpectShows(const Emulator& emulator, const TerminalPicture& picture, const
         ++faults;
         ADD_FAILURE() << what << ": row " << row + 1 << " column " << column + 1 << " shows U+"
                       << std::hex << static_cast<unsigned>(got.glyph) << std::dec
-                      << (got.lineDrawing ? " (lines)" : "") << " in " << static_cast<int>(got.pen.foreground)
-                      << (got.pen.bold ? " bold" : "") << (got.pen.dim ? " dim" : "") << " on "
-                      << got.background << ", not U+" << std::hex
-                      << static_cast<unsigned>(want.glyph) << std::dec << " in "
+                      << (got.lineDrawing ? " (lines)" : "") << " in "
+                      << static_cast<int>(got.pen.foreground) << (got.pen.bold ? " bold" : "")
+                      << (got.pen.dim ? " dim" : "") << " on " << got.background << ", not U+"
+                      << std::hex << static_cast<unsigned>(want.glyph) << std::dec << " in "
                       << static_cast<int>(want.pen.foreground) << (want.pen.bold ? " bold" : "")
                       << (want.pen.dim ? " dim" : "");
       }
