@@ -6,6 +6,7 @@
 #   setup.sh bench  what building and playing needs, plus Google Benchmark and
 #                   Xvfb (the window's benchmark)
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
+#   setup.sh web    that of play, plus Emscripten (the web page, scripts/web.sh)
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, and lintian (which brings
@@ -17,6 +18,11 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
   packages+=(libgtest-dev tmux locales lintian xvfb xdotool imagemagick)
+  # The web page's tests: Emscripten builds it, headless Chromium plays it.
+  packages+=(emscripten chromium chromium-driver python3-selenium)
+fi
+if [ "${1:-play}" = web ]; then
+  packages+=(emscripten)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
