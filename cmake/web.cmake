@@ -23,10 +23,12 @@ target_link_libraries(brawl_web PUBLIC brawl_web_system)
 add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/data_check.cpp
                            app/replay_random.cpp)
 target_include_directories(brawlomatic PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-# The usage text names the installed data folder as the program's does.
-include(GNUInstallDirs)
+# The usage text names the installed data folder as the program built with
+# the default prefix does (Emscripten's own prefix is its sysroot).
+set(BRAWL_WEB_INSTALLED_DATA_DIR /usr/local/share/brawlomatic CACHE STRING
+  "The installed data folder the page's usage text names")
 target_compile_definitions(brawlomatic PRIVATE BRAWL_VERSION="${PROJECT_VERSION}"
-  BRAWL_INSTALLED_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/brawlomatic")
+  BRAWL_INSTALLED_DATA_DIR="${BRAWL_WEB_INSTALLED_DATA_DIR}")
 target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
 # Asyncify lets the game's waits yield to the page; the page's script reaches
 # the file system to hand the game a fighter file.
