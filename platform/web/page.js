@@ -205,6 +205,9 @@ const BrawlPage = (() => {
     file.addEventListener('change', () => {
       loadFighters(file.files[0]);
       file.value = '';
+      // The keys go to the game again, not to the control.
+      file.blur();
+      document.getElementById('load').blur();
     });
     document.addEventListener('dragover', (event) => event.preventDefault());
     document.addEventListener('drop', (event) => {

@@ -124,7 +124,7 @@ def main():
         checks.check(page.console_errors() == [], 'the page logged no errors')
 
         # A wrong address parameter says what the command line says.
-        game = os.path.join(os.path.dirname(null_screens), 'brawlomatic')
+        game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
         for query, option in (('?speed=7', '--speed=7'), ('?seed=x', '--seed=x'), ('?demo=1', '--demo=1')):
             expected = subprocess.run([game, option], capture_output=True, text=True).stderr
             page.open(query)
