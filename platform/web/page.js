@@ -55,6 +55,7 @@ const BrawlPage = (() => {
     notes: [],
     waiting: null,  // null while the game runs; 'key' or 'timed' while it waits
     presents: 0,
+    waits: 0,  // the times the game yielded to the page
     screen: () => hex(current),
     type: (events) => {
       for (const event of events) queueKey(Object.assign({key: '', code: '', alt: false, ctrl: false, shift: false, meta: false}, event));
@@ -263,6 +264,7 @@ const BrawlPage = (() => {
     // Resolves at the deadline (performance.now() milliseconds; below 0: none),
     // or at once when a key or a request comes, or the page is hidden or shown.
     wait: (deadline) => new Promise((resolve) => {
+      test.waits += 1;
       let timer = null;
       const done = () => {
         if (timer !== null) clearTimeout(timer);
