@@ -4,8 +4,9 @@
 // presents is printed, a screen that repeats the one before it once.
 //   brawl_null_screens DATA SEED KEY...
 // A KEY is a character, or one of enter, esc, space, up, down, left, right, f1.
-// Each screen is a line "screen " and, cell after cell, its code and colour as
-// two hex digits each; each note is a line "note FREQUENCY SOUNDING_NS SILENT_NS".
+// Each screen is a line "time NS" (when it was shown, on the monotonic clock),
+// then a line "screen " and, cell after cell, its code and colour as two hex
+// digits each; each note is a line "note FREQUENCY SOUNDING_NS SILENT_NS".
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "core/game.h"
 #include "platform/system/data_files.h"
 #include "platform/system/null_backend.h"
+#include "platform/system/steady_clock.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void PrintScreen(const TextScreen& screen) {
   }
   if (line == last) return;
   last = line;
-  std::printf("screen %s\n", line.c_str());
+  std::printf("time %lld\nscreen %s\n", static_cast<long long>(SteadyNow().count()), line.c_str());
 }
 
 // The notes, printed as they start, between the screens.

@@ -52,6 +52,8 @@ const BrawlPage = (() => {
   // ?record), the notes the game asked for, and whether the game waits.
   const test = {
     frames: [],
+    frameTimes: [],  // when each of them was shown, in performance.now() milliseconds
+    firstScreenAt: null,  // when the first whole screen was shown, from the navigation's start
     notes: [],
     waiting: null,  // null while the game runs; 'key' or 'timed' while it waits
     presents: 0,
@@ -255,9 +257,13 @@ const BrawlPage = (() => {
     present: (cells) => {
       current = cells.slice();
       test.presents += 1;
+      if (test.presents === 1) test.firstScreenAt = performance.now();
       if (record) {
         const screen = hex(current);
-        if (test.frames.length === 0 || test.frames[test.frames.length - 1] !== screen) test.frames.push(screen);
+        if (test.frames.length === 0 || test.frames[test.frames.length - 1] !== screen) {
+          test.frames.push(screen);
+          test.frameTimes.push(performance.now());
+        }
       }
       paint(current);
     },
@@ -278,7 +284,8 @@ const BrawlPage = (() => {
       }
       wake = done;
       test.waiting = deadline < 0 ? 'key' : 'timed';
-      if (deadline >= 0) timer = setTimeout(done, Math.max(0, deadline - performance.now()));
+      // Timers count whole milliseconds: rounded up, so that the wait does not end before its deadline.
+      if (deadline >= 0) timer = setTimeout(done, Math.max(0, Math.ceil(deadline - performance.now())));
     }),
     takeKey: () => (keys.length > 0 ? keys.shift() : null),
     takeRequest: () => {

@@ -162,8 +162,9 @@ def read_glyphs(site):
              for y in range(GLYPH_HEIGHT)] for code in range(256)]
 
 
-def null_screens(program, data, seed, keys):
-    """The screens and notes of the same session on the null backend."""
+def null_screens(program, data, seed, keys, times=None):
+    """The screens and notes of the same session on the null backend; the
+    screens' times (nanoseconds) go to `times` when it is a list."""
     result = subprocess.run([program, data, str(seed)] + keys, capture_output=True, text=True,
                             check=True, timeout=600)
     screens, notes = [], []
@@ -171,6 +172,8 @@ def null_screens(program, data, seed, keys):
         kind, _, rest = line.partition(' ')
         if kind == 'screen':
             screens.append(rest)
+        elif kind == 'time' and times is not None:
+            times.append(int(rest))
         elif kind == 'note':
             frequency, sounding, silent = rest.split()
             notes.append((float(frequency), int(sounding), int(silent)))
