@@ -268,7 +268,7 @@ void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
   fighter.damage = record.damage;
   fighter.color = record.color;
   fighter.attack = record.attack;
-  const int q = static_cast<int>(std::floor(NextRandom(con) * 10.0f));
+  const int q = NextRandomBelow(con, 10);
   if (q < 3) {
     fighter.quote = record.quotes[0];
   } else if (q < 6) {

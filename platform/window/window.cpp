@@ -12,26 +12,10 @@
 
 #include "platform/system/signal_notes.h"
 #include "platform/system/signal_wait.h"
+#include "platform/system/signals_blocked.h"
 #include "platform/system/steady_clock.h"
 
 namespace {
-
-// SDL's video threads (and the signal watch) start with every signal blocked,
-// so that the game's own thread and its notes hear them.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &before_);
-  }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t before_{};
-};
 
 // The display libraries tell standard error about every display they cannot
 // reach ("XDG_RUNTIME_DIR is invalid") while SDL looks for one; the game says

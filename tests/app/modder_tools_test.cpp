@@ -10,6 +10,7 @@
 
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
+#include "core/roster.h"
 
 namespace {
 const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
@@ -51,7 +52,7 @@ TEST(RosterList, OneFighterALineInRosterOrderWithItsColoursName) {
   std::ostringstream out, err;
   ASSERT_EQ(RunList(kShippedFile, out, err), 0) << err.str();
   const std::vector<std::string> lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 24u) << "a heading and 23 fighters";
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kRosterSize)) << "a heading and every fighter";
   EXPECT_TRUE(lines[0].starts_with(" #  Name ")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with(" 1  Tango Ace  ")) << lines[1];
   EXPECT_TRUE(lines[23].starts_with("23  Q V  ")) << lines[23];
@@ -130,12 +131,13 @@ TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
   const std::vector<std::string> reportLines = Lines(report.out);
   const auto heading =
       std::find(reportLines.begin(), reportLines.end(), "the column, on the right");
-  ASSERT_GE(reportLines.end() - heading, 2 + 23) << report.out;
-  for (int row = 1; row <= 23; ++row) {
+  const int fighters = kRosterSize - 1;
+  ASSERT_GE(reportLines.end() - heading, 2 + fighters) << report.out;
+  for (int row = 1; row <= fighters; ++row) {
     const std::string& line = *(heading + 1 + row);
-    ASSERT_GE(line.size(), 23u * 4) << line;
-    const std::string cells = line.substr(line.size() - 23 * 4);
-    for (int column = 1; column <= 23; ++column) {
+    ASSERT_GE(line.size(), static_cast<std::size_t>(fighters) * 4) << line;
+    const std::string cells = line.substr(line.size() - fighters * 4);
+    for (int column = 1; column <= fighters; ++column) {
       if (row == column) continue;
       const std::string cell = cells.substr((column - 1) * 4, 4);
       if (row == 7) {
@@ -149,21 +151,22 @@ TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
 
   const ToolRun csv = Simulate({.dataPath = path, .matches = 20, .csv = true, .seed = 1});
   const std::vector<std::string> lines = Lines(csv.out);
-  ASSERT_EQ(lines.size(), 24u);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(fighters) + 1);
   EXPECT_TRUE(lines[0].starts_with("left \\ right,Tango Ace,Gusk,")) << lines[0];
-  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 23);
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), fighters);
   // Zed's row: 100 against everyone but itself; Zed's column: 0 for everyone else.
   std::istringstream zedRow(lines[7]);
   std::vector<std::string> cells;
   for (std::string cell; std::getline(zedRow, cell, ',');) cells.push_back(cell);
-  ASSERT_EQ(cells.size(), 24u);
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(fighters) + 1);
   EXPECT_EQ(cells[0], "Zed");
-  for (int column = 1; column <= 23; ++column) {
+  for (int column = 1; column <= fighters; ++column) {
     if (column != 7) {
       EXPECT_EQ(cells[column], "100.0") << column;
     }
   }
-  for (int row = 1; row <= 23; ++row) {
+  for (int row = 1; row <= fighters; ++row) {
     if (row == 7) continue;
     std::vector<std::string> rowCells;
     std::istringstream in(lines[row]);

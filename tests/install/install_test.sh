@@ -1,5 +1,6 @@
 # `cmake --install` as a new user runs it: a build configured for a prefix of
-# its own, installed there, and the installed game played from another folder.
+# its own (of the program's target alone), installed there, and the installed
+# game played from another folder.
 # It finds the shipped fighters in the data folder compiled in from the prefix,
 # with nothing in the current folder and nothing in the XDG data folders.
 #   bash install_test.sh <source-dir> <scratch-dir> [cmake options...]
@@ -11,11 +12,14 @@ prefix="$scratch/prefix"
 rm -rf "$prefix"
 mkdir -p "$scratch"
 cmake -S "$src" -B "$scratch/build" -DCMAKE_INSTALL_PREFIX="$prefix" -DBRAWL_TESTS=OFF "$@" >/dev/null
-cmake --build "$scratch/build" -j 4 >/dev/null
+# The program alone, as scripts/play.sh builds it: whatever builds the program
+# makes every file the install copies.
+cmake --build "$scratch/build" --target brawlomatic -j 4 >/dev/null
 cmake --install "$scratch/build" >/dev/null
 
 for file in bin/brawlomatic share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
   share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE \
+  share/doc/brawlomatic/copyright share/doc/brawlomatic/changelog.gz \
   share/applications/brawlomatic.desktop share/icons/hicolor/64x64/apps/brawlomatic.png; do
   [ -f "$prefix/$file" ] || { echo "FAIL: the install has no $file" >&2; exit 1; }
 done
