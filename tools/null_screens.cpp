@@ -22,9 +22,16 @@
 
 namespace {
 
-std::string last;
+// The screens, printed as they are presented; the null backend takes the keys and keeps the time.
+class PrintedScreens final : public Display {
+ public:
+  void Present(const TextScreen& screen) override;
 
-void PrintScreen(const TextScreen& screen) {
+ private:
+  std::string last_;
+};
+
+void PrintedScreens::Present(const TextScreen& screen) {
   std::string line;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -35,8 +42,8 @@ void PrintScreen(const TextScreen& screen) {
       line += cellText;
     }
   }
-  if (line == last) return;
-  last = line;
+  if (line == last_) return;
+  last_ = line;
   std::printf("time %lld\nscreen %s\n", static_cast<long long>(SteadyNow().count()), line.c_str());
 }
 
@@ -69,11 +76,11 @@ int main(int argc, char** argv) {
   }
   try {
     NullBackend backend(keys);
-    backend.onFrame = PrintScreen;
+    PrintedScreens screens;
     PrintedNotes notes;
     ReplayRandom random(std::stoull(argv[2]));
     DiskDataFiles files;
-    Console con(backend, backend, backend, notes, random, files);
+    Console con(screens, backend, backend, notes, random, files);
     RunGame(con, argv[1]);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brawl_null_screens: %s\n", error.what());
