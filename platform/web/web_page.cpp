@@ -69,10 +69,11 @@ constexpr int kLongestPath = 4096;
 
 WebPage::WebPage() {
   std::array<std::uint8_t, 3 * kPcColors> rgb{};
-  for (int color = 0; color < kPcColors; ++color) {
-    rgb[static_cast<std::size_t>(3 * color)] = kVgaPalette[color].red;
-    rgb[static_cast<std::size_t>(3 * color + 1)] = kVgaPalette[color].green;
-    rgb[static_cast<std::size_t>(3 * color + 2)] = kVgaPalette[color].blue;
+  std::size_t at = 0;
+  for (const Rgb& color : kVgaPalette) {
+    rgb[at++] = color.red;
+    rgb[at++] = color.green;
+    rgb[at++] = color.blue;
   }
   brawl_page_set_palette(rgb.data(), static_cast<int>(kMostWaitingKeys));
 }
