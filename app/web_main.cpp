@@ -4,6 +4,7 @@
 // fighter file the player gives the page once the game has checked it.
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -23,27 +24,37 @@ namespace {
 // The fighters shipped with the page, written into the page's file system before the game starts.
 constexpr char kShippedFighters[] = "/gameplay.dat";
 
+// The fighters in use: the game reads `name` in the current folder, which is
+// the loaded file's own folder (`loaded` its whole path; empty for the shipped file).
+struct Fighters {
+  std::string name = kShippedFighters;
+  std::string loaded;
+};
+
 // Checks a fighter file the player gave the page, as --check does. A file the
-// game refuses shows --check's lines; the fighters in use stay.
-bool AcceptFighters(const std::string& path, std::string& inUse) {
+// game refuses shows --check's lines and is dropped; the fighters in use stay.
+// One the game takes replaces the loaded file before it, so that the page keeps
+// one file at most, however many the player tries.
+bool AcceptFighters(const std::string& path, Fighters& fighters) {
   const std::string::size_type slash = path.rfind('/');
   const std::string folder = path.substr(0, slash + 1);
   const std::string name = path.substr(slash + 1);
   std::string before(4096, '\0');
   if (getcwd(before.data(), before.size()) == nullptr) before = "/";
   before.resize(before.find('\0'));
-  // The file is checked and read under its own name, so the messages name it as the player knows
-  // it.
-  if (chdir(folder.c_str()) != 0) return false;
+  // The file is checked and read under its own name, so that the messages
+  // name it as the player knows it.
   std::ostringstream report;
-  if (RunCheck(name, report) != 0) {
-    if (chdir(before.c_str()) != 0)
-      ShowPageMessage("brawlomatic: cannot return to the fighters in use");
+  const bool taken = chdir(folder.c_str()) == 0 && RunCheck(name, report) == 0;
+  if (!taken) {
+    std::remove(path.c_str());
+    if (chdir(before.c_str()) != 0) report << "brawlomatic: the fighters in use are lost\n";
     ShowPageMessage(report.str());
     return false;
   }
   ShowPageMessage("");
-  inUse = name;
+  if (!fighters.loaded.empty()) std::remove(fighters.loaded.c_str());
+  fighters = {.name = name, .loaded = path};
   return true;
 }
 
@@ -67,7 +78,7 @@ int main() {
 
   WebPage page;
   DiskDataFiles dataFiles;
-  std::string fighters = kShippedFighters;
+  Fighters fighters;
   page.offerFighters = [&](const std::string& path) { return AcceptFighters(path, fighters); };
   for (;;) {
     try {
@@ -76,7 +87,7 @@ int main() {
       ReplayRandom replayRandom(line.seed.value_or(0));
       RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
       Console con(page, page, page, page, random, dataFiles);
-      RunGame(con, fighters, {.speed = line.speed, .demo = line.demo});
+      RunGame(con, fighters.name, {.speed = line.speed, .demo = line.demo});
       page.OfferAnotherGame();
     } catch (const PageRestart&) {
       ShowPageMessage("");

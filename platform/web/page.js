@@ -178,7 +178,13 @@ const BrawlPage = (() => {
       FS.writeFile(folder + '/' + name, new Uint8Array(bytes));
       request = folder + '/' + name;
       wakeUp();
-    });
+    }).catch((error) => showMessage('brawlomatic: ' + file.name + ': ' + error.message));
+  }
+
+  function showMessage(text) {
+    const message = document.getElementById('message');
+    message.textContent = text;
+    message.hidden = text === '';
   }
 
   function fit() {
@@ -301,11 +307,7 @@ const BrawlPage = (() => {
     offerAnotherGame: () => {
       document.getElementById('again').hidden = false;
     },
-    showMessage: (text) => {
-      const message = document.getElementById('message');
-      message.textContent = text;
-      message.hidden = text === '';
-    },
+    showMessage,
   };
 })();
 

@@ -70,16 +70,23 @@ def main():
                      'the loaded file\'s first fighter is on the selection screen (%r, shipped %r)'
                      % (loaded, shipped))
 
-        for refused in ('bad_number.dat', 'cut_short.dat'):
-            expected = subprocess.run([game, '--check=' + refused], cwd=fixtures, capture_output=True,
+        # A file far larger than a fighter file is read no further than the game reads it.
+        with open(os.path.join(scratch, 'huge.dat'), 'wb') as huge:
+            huge.write(b'"Random",1,1,1,"a","b","c",7,"????"\n' * 60000)
+        for folder, refused in ((fixtures, 'bad_number.dat'), (fixtures, 'cut_short.dat'),
+                                (scratch, 'huge.dat')):
+            expected = subprocess.run([game, '--check=' + refused], cwd=folder, capture_output=True,
                                       text=True)
-            drop(page, os.path.join(fixtures, refused))
+            drop(page, os.path.join(folder, refused))
             message = page.driver.find_element('id', 'message')
             page.wait_for('the refusal of ' + refused, lambda: message.is_displayed())
             checks.check(expected.returncode == 1 and message.get_attribute('textContent') == expected.stdout,
                          refused + ': the page shows what --check says of it (%d lines)' % expected.stdout.count('\n'))
             page.run("document.getElementById('message').hidden = true")
         checks.check(left_preview(page) == loaded, 'the refused files left the screen as it was')
+        kept = page.run('''return FS.readdir('/loaded').filter((name) => !name.startsWith('.'))
+            .flatMap((folder) => FS.readdir('/loaded/' + folder).filter((name) => !name.startsWith('.')));''')
+        checks.check(kept == ['modded.dat'], 'the page keeps the file in use and no refused one (%r)' % kept)
         page.keys([Keys.ARROW_UP])
         page.wait_for('the next fighter', lambda: left_preview(page) != loaded)
         checks.check(left_preview(page) != shipped and 'Name:Random' not in ' '.join(left_preview(page)),
