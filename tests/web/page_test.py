@@ -80,6 +80,20 @@ def main():
         checks.check(abs(shown[0] * 3 - shown[1] * 4) <= 4, 'the picture is shown at 4:3 (%r)' % shown[:2])
         checks.check(shown[6] == 'pixelated', 'the picture is scaled with sharp pixels')
 
+        # The full-screen button shows the picture alone on the whole screen, and takes it back.
+        full = page.driver.find_element('id', 'full')
+        full.click()
+        page.wait_for('full screen', lambda: page.run('return document.fullscreenElement?.id') == 'stage')
+        fitted = page.run('''const c = document.getElementById('screen').getBoundingClientRect();
+                             const stage = document.fullscreenElement;
+                             return [c.width, c.height, stage.clientWidth, stage.clientHeight];''')
+        checks.check(abs(fitted[0] * 3 - fitted[1] * 4) <= 4 and (abs(fitted[0] - fitted[2]) <= 1
+                                                                  or abs(fitted[1] - fitted[3]) <= 1),
+                     'in full screen the picture fills the screen at 4:3 (%r)' % fitted)
+        page.run("document.exitFullscreen()")
+        page.wait_for('the window again', lambda: page.run('return document.fullscreenElement') is None)
+        checks.check(page.waiting() == 'key', 'the speed screen still waits for its key')
+
         page.keys(['1'])
         page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
         cells, pixels = check_canvas(page, glyphs, checks, 'selection screen')
