@@ -137,6 +137,16 @@ def main():
         checks.check(True, 'Play again starts another game')
         checks.check(page.console_errors() == [], 'the page logged no errors')
 
+        # ?demo&speed=1: no speed screen, matches on their own, and Esc ends them with the closing line.
+        page.open('?demo&speed=1&mute')
+        page.wait_for('the selection screen', lambda: page.shows('Name:'))
+        checks.check(not page.shows('Your computer speed is'), '?speed=1 skips the speed screen')
+        page.wait_for('a match on its own', lambda: not page.shows('Name:'), 120)
+        page.keys([Keys.ESCAPE])
+        page.wait_for('the closing line after the demonstration',
+                      lambda: page.text()[0].startswith(CLOSING_LINE), 300)
+        checks.check(True, '?demo plays matches on its own until Esc')
+
         # A wrong address parameter says what the command line says.
         game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
         for query, option in (('?speed=7', '--speed=7'), ('?seed=x', '--seed=x'), ('?demo=1', '--demo=1')):
