@@ -17,6 +17,7 @@
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
 #include "console/console.h"
+#include "console/outside_text.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
@@ -98,13 +99,22 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 // The game in a window: no terminal is touched, so a desktop launcher can start
 // it. The closing line stays in the window until a key, a click or close, and
 // goes to standard output too.
-Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
+// If the display goes away, the display library ends the program at once:
+// what standard error held is written out first, and the cause.
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath,
+                     std::optional<QuietStderr>& quiet) {
   return Guarded([&](Outcome&) {
     WindowSettings settings;
     if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
     settings.scale = line.scale;
+
     // Declared in this order so that the sound closes before the window.
     Window window(settings);
+    window.WhenDisplayGone([&quiet](const std::string& cause) {
+      if (quiet) quiet->Restore();
+      std::fprintf(stderr, "brawlomatic: %s\n", cause.c_str());
+      std::fflush(stderr);
+    });
     BackgroundAudio audio(line.mute);
     SeededRandom clockRandom;
     ReplayRandom replayRandom(line.seed.value_or(0));
@@ -140,7 +150,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kVersion:
       return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
-      std::fprintf(stderr, "brawlomatic: %s\n%s", line.error.c_str(), UsageText().c_str());
+      std::fprintf(stderr, "brawlomatic: %s\n%s\n", ShowOutsideText(line.error).c_str(), kTryHelp);
       return 2;
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
@@ -155,7 +165,7 @@ int main(int argc, char** argv) {
   DiskDataFiles dataFiles;
   const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
   if (data.path.empty()) {
-    std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(data.error, LineEnds::kKept).c_str());
     return 1;
   }
 
@@ -170,7 +180,7 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
+      outcome = line.window ? PlayInWindow(line, data.path, quiet) : Play(line, data.path);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();
@@ -182,6 +192,11 @@ int main(int argc, char** argv) {
   }
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
-  if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
+  // Every message may quote outside text (a file name, a TERM, an item of the
+  // fighters' file): what a terminal would act on is written out.
+  if (!outcome.message.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n",
+                 ShowOutsideText(outcome.message, LineEnds::kKept).c_str());
+  }
   return outcome.status;
 }

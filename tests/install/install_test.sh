@@ -48,7 +48,7 @@ tools() { (cd "$work/no-data" && env "${game_env[@]}" "$game" "$@" </dev/null); 
 installed="$prefix/share/brawlomatic/gameplay.dat"
 [ "$(tools --check)" = "$installed: 25 records read, 0 errors, 0 warnings" ] ||
   fail "--check of the installed game: $(tools --check 2>&1)"
-[ "$(tools --list | wc -l)" = 24 ] || fail "--list of the installed game: $(tools --list 2>&1)"
+[ "$(tools --list | wc -l)" = 29 ] || fail "--list of the installed game: $(tools --list 2>&1)"
 [[ "$(tools --simulate 5 --seed 1 | head -n 1)" == "2645 matches: 5 for each of the 529 pairings"* ]] ||
   fail "--simulate of the installed game: $(tools --simulate 5 --seed 1 2>&1 | head -n 3)"
 
