@@ -19,9 +19,10 @@ add_library(brawl_web STATIC ${web_sources})
 target_include_directories(brawl_web PUBLIC ${layer_roots}/web)
 target_link_libraries(brawl_web PUBLIC brawl_web_system)
 
-# The app's command line and --check, as the program has them.
-add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/data_check.cpp
-                           app/replay_random.cpp)
+# The app's command line and --check (every app/data_check* file), as the program has them.
+file(GLOB web_check_sources CONFIGURE_DEPENDS app/data_check*.cpp)
+add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/replay_random.cpp
+                           ${web_check_sources})
 target_include_directories(brawlomatic PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The usage text names the installed data folder as the program built with
 # the default prefix does (Emscripten's own prefix is its sysroot).
