@@ -13,6 +13,7 @@
 #include "app/data_check.h"
 #include "app/replay_random.h"
 #include "console/console.h"
+#include "console/outside_text.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
@@ -69,7 +70,7 @@ int main() {
       ShowPageMessage(VersionText());
       return 0;
     case CommandLine::Action::kBadUsage:
-      ShowPageMessage("brawlomatic: " + line.error + "\n" + UsageText());
+      ShowPageMessage("brawlomatic: " + ShowOutsideText(line.error) + "\n" + kTryHelp + "\n");
       return 0;
     default:
       ShowPageMessage(UsageText());
@@ -94,7 +95,7 @@ int main() {
     } catch (const std::exception& error) {
       // A data file the game stops on, or a match that cannot end: said on the
       // page, which then offers another game.
-      ShowPageMessage(std::string("brawlomatic: ") + error.what());
+      ShowPageMessage("brawlomatic: " + ShowOutsideText(error.what(), LineEnds::kKept));
       try {
         page.OfferAnotherGame();
       } catch (const PageRestart&) {

@@ -149,7 +149,8 @@ def main():
 
         # A wrong address parameter says what the command line says.
         game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
-        for query, option in (('?speed=7', '--speed=7'), ('?seed=x', '--seed=x'), ('?demo=1', '--demo=1')):
+        for query, option in (('?speed=7', '--speed=7'), ('?seed=x', '--seed=x'), ('?demo=1', '--demo=1'),
+                              ('?seed=%1B%5B31m', '--seed=\x1b[31m'), ('?colour', '--colour')):
             expected = subprocess.run([game, option], capture_output=True, text=True).stderr
             page.open(query)
             message = page.driver.find_element('id', 'message')
