@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -51,10 +50,11 @@ EM_JS(void, brawl_page_message, (const char* text), {
 EM_JS(int, brawl_page_argument_count, (), {
   return BrawlPage.arguments().length;
 });
-EM_JS(int, brawl_page_argument, (int index, char* out, int size), {
-  const text = BrawlPage.arguments()[index];
-  stringToUTF8(text, out, size);
-  return lengthBytesUTF8(text);
+EM_JS(int, brawl_page_argument_length, (int index), {
+  return lengthBytesUTF8(BrawlPage.arguments()[index]);
+});
+EM_JS(void, brawl_page_argument, (int index, char* out, int size), {
+  stringToUTF8(BrawlPage.arguments()[index], out, size);
 });
 // clang-format on
 
@@ -181,9 +181,11 @@ std::vector<std::string> PageArguments() {
   std::vector<std::string> arguments;
   const int count = brawl_page_argument_count();
   for (int index = 0; index < count; ++index) {
-    std::string text(kLongestPath, '\0');
-    const int length = brawl_page_argument(index, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::min(length, kLongestPath - 1)));
+    // Room for the whole argument and the terminating zero the page writes after it.
+    const int length = brawl_page_argument_length(index);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    brawl_page_argument(index, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
     arguments.push_back(text);
   }
   return arguments;
