@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/data_file_search.h"
+#include "app/front_end_modules.h"
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
 #include "console/console.h"
@@ -21,17 +22,29 @@
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
-#include "platform/audio/audio_output.h"
+#include "platform/audio/sound_module.h"
+#include "platform/system/background_audio.h"
 #include "platform/system/data_files.h"
 #include "platform/system/quiet_stderr.h"
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
-#include "platform/window/window.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif
 
 namespace {
+
+#ifdef BRAWL_SOUND_MODULE_FILE
+// A test build that looks for the sound under a name no module has.
+constexpr const char* kSoundModule = BRAWL_SOUND_MODULE_FILE;
+#else
+constexpr const char* kSoundModule = kSoundModuleFile;
+#endif
+
+// The sound as the game opens it: its module loaded on the opening thread.
+BackgroundAudio::Opener SoundOpener() {
+  return [] { return LoadSound(kSoundModule); };
+}
 
 // How a game ended, acted on once the terminal is given back.
 struct Outcome {
@@ -76,7 +89,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
   return Guarded([&](Outcome& outcome) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
-    BackgroundAudio audio(line.mute);
+    BackgroundAudio audio(line.mute, SoundOpener());
     // With --seed every reseed takes the next value of the seed's sequence, so
     // that the same keys replay the same session.
     SeededRandom clockRandom;
@@ -109,18 +122,18 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath,
     settings.scale = line.scale;
 
     // Declared in this order so that the sound closes before the window.
-    Window window(settings);
+    LoadedWindow window(settings);
     window.WhenDisplayGone([&quiet](const std::string& cause) {
       if (quiet) quiet->Restore();
       std::fprintf(stderr, "brawlomatic: %s\n", cause.c_str());
       std::fflush(stderr);
     });
-    BackgroundAudio audio(line.mute);
+    BackgroundAudio audio(line.mute, SoundOpener());
     SeededRandom clockRandom;
     ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
     RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(window, window, window, audio, random, dataFiles);
+    Console con(window.Screen(), window.Keys(), window.Time(), audio, random, dataFiles);
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
