@@ -16,6 +16,8 @@
 #include "app/data_file_search.h"
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
+#include "app/session_plan.h"
+#include "app/session_ports.h"
 #include "console/console.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
@@ -71,25 +73,36 @@ Outcome Guarded(PlayGame play) {
   return outcome;
 }
 
-Outcome Play(const CommandLine& line, const std::string& dataPath) {
+// Runs the game until Esc, or until a replay ends (its keys used up, or Esc).
+void RunSession(Console& con, const std::string& dataPath, const GameOptions& options) {
+  try {
+    RunGame(con, dataPath, options);
+  } catch (const ReplayOver&) {
+    // The replay is over: the game ends as after Esc, with its closing line.
+  }
+}
+
+Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& plan) {
   return Guarded([&](Outcome& outcome) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute);
-    // With --seed every reseed takes the next value of the seed's sequence, so
-    // that the same keys replay the same session.
-    SeededRandom clockRandom;
-    ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
-#else
-    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(terminal, terminal, terminal, audio, random, dataFiles);
-#endif
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
+    (void)plan;
+#else
+    // --record, --replay and --cast wrap the terminal's ports; without them
+    // these are the terminal's own. With --seed every reseed takes the next
+    // value of the seed's sequence, so that the same keys replay the same session.
+    SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
+    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+                ports.dataFiles());
+    RunSession(con, dataPath, ports.options());
+#endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   });
@@ -98,7 +111,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 // The game in a window: no terminal is touched, so a desktop launcher can start
 // it. The closing line stays in the window until a key, a click or close, and
 // goes to standard output too.
-Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, SessionPlan& plan) {
   return Guarded([&](Outcome&) {
     WindowSettings settings;
     if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
@@ -106,12 +119,11 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath) {
     // Declared in this order so that the sound closes before the window.
     Window window(settings);
     BackgroundAudio audio(line.mute);
-    SeededRandom clockRandom;
-    ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
-    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(window, window, window, audio, random, dataFiles);
-    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
+    SessionPorts ports(plan, window, window, window, dataFiles);
+    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+                ports.dataFiles());
+    RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
     std::fputs(lastLine.c_str(), stdout);
@@ -151,18 +163,34 @@ int main(int argc, char** argv) {
   }
 
   // The fighters' file is chosen once, before the terminal is touched, so that
-  // a game that cannot start says so at once rather than after the title.
+  // a game that cannot start says so at once rather than after the title. A
+  // replay brings its own fighters.
   DiskDataFiles dataFiles;
-  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
-  if (data.path.empty()) {
-    std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
-    return 1;
+  std::string dataPath = line.replayPath;
+  if (dataPath.empty()) {
+    const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
+    if (data.path.empty()) {
+      std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+      return 1;
+    }
+    dataPath = data.path;
   }
 
-  if (!line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
+  // --replay with --cast needs no terminal: the cast is made at once.
+  const bool castOnly = !line.replayPath.empty() && !line.castPath.empty();
+  if (!castOnly && !line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
     std::fputs("brawlomatic: standard input and output must be a terminal\n", stderr);
     return 2;
   }
+
+  // A recording to replay is read and checked, and the files to write are
+  // opened, still before the terminal is touched.
+  SessionPlan plan = PrepareSession(line, dataPath, dataFiles);
+  if (!plan.error.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n", plan.error.c_str());
+    return 1;
+  }
+  if (castOnly) return MakeCastFromRecording(plan);
 
   Outcome outcome;
   {
@@ -170,7 +198,7 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, data.path) : Play(line, data.path);
+      outcome = line.window ? PlayInWindow(line, dataPath, plan) : Play(line, dataPath, plan);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();
