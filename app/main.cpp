@@ -178,10 +178,15 @@ int main(int argc, char** argv) {
 
   // --replay with --cast needs no terminal: the cast is made at once.
   const bool castOnly = !line.replayPath.empty() && !line.castPath.empty();
-  if (!castOnly && !line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
+  const bool noTerminal =
+      !castOnly && !line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO));
+  const auto refuseWithoutTerminal = [] {
     std::fputs("brawlomatic: standard input and output must be a terminal\n", stderr);
     return 2;
-  }
+  };
+  // Nothing is recorded of a session that cannot start; a recording to
+  // replay is checked first, so that its faults are told wherever it is given.
+  if (noTerminal && line.replayPath.empty()) return refuseWithoutTerminal();
 
   // A recording to replay is read and checked, and the files to write are
   // opened, still before the terminal is touched.
@@ -191,6 +196,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (castOnly) return MakeCastFromRecording(plan);
+  if (noTerminal) return refuseWithoutTerminal();
 
   Outcome outcome;
   {

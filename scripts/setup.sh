@@ -10,13 +10,13 @@
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, and lintian (which brings
 # dpkg-dev and man-db) for the package and man page tests; Xvfb, xdotool and
-# ImageMagick for the game in a real window. The window needs SDL2_ttf and
+# ImageMagick for the game in a real window; asciinema to read the casts. The window needs SDL2_ttf and
 # the VGA font of fonts-pc.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
-  packages+=(libgtest-dev tmux locales lintian xvfb xdotool imagemagick)
+  packages+=(libgtest-dev tmux locales lintian xvfb xdotool imagemagick asciinema)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
