@@ -53,6 +53,19 @@ std::optional<Number> ParseWhole(std::string_view text) {
   return value;
 }
 
+// A piece of the file for a message: short, and with no control characters
+// that could reach the player's terminal.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 20;
+  std::string shown;
+  for (const char c : text.substr(0, kMost)) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte < 0x20 || byte == 0x7f ? '?' : c;
+  }
+  if (text.size() > kMost) shown += "...";
+  return shown;
+}
+
 // Hands out the file's lines with their numbers.
 class Lines {
  public:
@@ -131,9 +144,9 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes,
 
   const std::optional<std::string_view> first = lines.Next();
   if (!first || !first->starts_with(kMagic)) return fail("not a Brawlomatic recording");
-  const std::string format(first->substr(kMagic.size()));
+  const std::string_view format = first->substr(kMagic.size());
   if (format != std::to_string(kRecordingFormat)) {
-    return fail("a recording of format " + format + ", but this game reads format " +
+    return fail("a recording of format " + Shown(format) + ", but this game reads format " +
                 std::to_string(kRecordingFormat));
   }
 
@@ -141,7 +154,7 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes,
   const std::optional<std::string_view> game = Field(lines.Next(), "game");
   if (!game) return missing("game's version (\"game VERSION\")");
   if (*game != gameVersion) {
-    return fail("recorded by brawlomatic " + std::string(*game) + ", but this is " +
+    return fail("recorded by brawlomatic " + Shown(*game) + ", but this is " +
                 std::string(gameVersion) + ", whose fights may differ");
   }
   recording.gameVersion = std::string(*game);

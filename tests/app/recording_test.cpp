@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -296,6 +297,9 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
        "a recording of format 2, but this game reads format 1"},
       {"another version", replace("game " BRAWL_VERSION, "game 0.9.1"), 2,
        "recorded by brawlomatic 0.9.1, but this is " BRAWL_VERSION},
+      {"a long version full of control characters",
+       replace("game " BRAWL_VERSION, "game \x1b[2J" + std::string(300, '\x06')), 2,
+       "recorded by brawlomatic ?[2J??"},
       {"cut after the version", bytes.substr(0, bytes.find("seed")), 3,
        "the recording ends before its seed"},
       {"a seed out of range", replace("seed 424242", "seed 18446744073709551616"), 3,
@@ -344,6 +348,11 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
     }
     EXPECT_EQ(error.line, damage.line);
     EXPECT_NE(error.reason.find(damage.reason), std::string::npos) << error.reason;
+    // Short, and nothing in it can act on the player's terminal.
+    EXPECT_LT(error.reason.size(), 160u);
+    EXPECT_EQ(std::count_if(error.reason.begin(), error.reason.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+              0);
   }
 }
 
