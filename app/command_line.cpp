@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/replay_random.h"
+#include "console/outside_text.h"
 #include "platform/window/window_font.h"
 
 namespace {
@@ -107,10 +108,11 @@ std::vector<option> LongOptions() {
   return options;
 }
 
-CommandLine BadUsage(std::string error) {
+CommandLine BadUsage(const std::string& error) {
   CommandLine line;
   line.action = CommandLine::Action::kBadUsage;
-  line.error = std::move(error);
+  // The words of the command line are outside text.
+  line.error = ShowOutsideText(error);
   return line;
 }
 
@@ -263,7 +265,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!matches) return BadUsage(kMatchesError);
     line.matches = *matches;
   }
-  if (optind < argc) return BadUsage("unknown option '" + std::string(argv[optind]) + "'");
+  if (optind < argc) return BadUsage("unexpected argument '" + std::string(argv[optind]) + "'");
   if (line.csv && line.action != CommandLine::Action::kSimulate)
     return BadUsage("--csv goes with --simulate");
   if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
@@ -318,7 +320,7 @@ std::string UsageText() {
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
          "      --check [FILE]  list every problem of FILE (or of the file the game\n"
-         "                      would use) as FILE:LINE:ITEM: error|warning: ...;\n"
+         "                      would use) as FILE:LINE:COLUMN: error|warning: ...;\n"
          "                      exit 1 when there are errors; FILE may be a recording\n"
          "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
          "                      roster; print win rates, exchanges, one-sided pairings\n"

@@ -24,7 +24,7 @@ struct CommandLine {
 
   bool window = false;   // --window: the game in a window of its own, in the PC's text mode
   std::string fontPath;  // --font FILE; empty: the VGA font of fonts-pc
-  int scale = 0;         // --scale N; 0: the largest whole scale that fits the screen
+  int scale = 0;         // --scale N; 0: the largest size that fits the screen
 
   std::string recordPath;  // --record FILE: keep the session in FILE
   std::string replayPath;  // --replay FILE: play the session kept in FILE
@@ -38,6 +38,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The usage text, ending in a line end.
 std::string UsageText();
+
+// The line after a usage error's message, as GNU programs write it.
+inline constexpr char kTryHelp[] = "Try 'brawlomatic --help' for more information.";
 
 // What --version prints: the version and the licence, ending in a line end.
 std::string VersionText();

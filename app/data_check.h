@@ -1,7 +1,7 @@
 // --check: every problem of a fighter data file at once, one a line in the
-// form compilers use ("gameplay.dat:12:4: error: ..."), so editors can jump to
-// it. Errors are what the game refuses, with the game's own reasons; warnings
-// are what it accepts but shows badly or never uses.
+// form compilers use ("gameplay.dat:12:31: error: ...", the line and the
+// character where the item begins), so editors can jump to it. Errors are what the game refuses,
+// with the game's own reasons; warnings are what it accepts but shows badly or never uses.
 #pragma once
 
 #include <ostream>
@@ -12,8 +12,8 @@
 struct CheckFinding {
   enum class Kind { kError, kWarning, kNote };
   Kind kind = Kind::kWarning;
-  int line = 0;  // 0: the file as a whole
-  int item = 0;  // the item's place on its line
+  int line = 0;    // 0: the file as a whole
+  int column = 0;  // the character of the line where the item begins, counted from 1
   std::string reason;
 };
 

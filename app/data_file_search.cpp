@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "console/outside_text.h"
 #include "core/fighter_file.h"
 #include "platform/system/data_files.h"
 
@@ -90,12 +91,12 @@ DataFileChoice ChooseDataFile(const DataEnvironment& environment, DataFileSource
     return choice;
   }
   if (!environment.given.empty()) {
-    choice.error = "File not found: " + environment.given;
+    choice.error = "File not found: " + ShowOutsideText(environment.given);
     return choice;
   }
   choice.error = std::string("File not found: ") + kFileName + "\nLooked for it in:";
   for (const std::string& place : choice.places) {
-    choice.error += "\n  " + place;
+    choice.error += "\n  " + ShowOutsideText(place);
     if (place == kFileName) choice.error += " (the current folder)";
   }
   choice.error += "\nUse --data FILE to read another file.";

@@ -19,6 +19,7 @@
 #include "app/session_plan.h"
 #include "app/session_ports.h"
 #include "console/console.h"
+#include "console/outside_text.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
@@ -111,13 +112,22 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
 // The game in a window: no terminal is touched, so a desktop launcher can start
 // it. The closing line stays in the window until a key, a click or close, and
 // goes to standard output too.
-Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, SessionPlan& plan) {
+// If the display goes away, the display library ends the program at once:
+// what standard error held is written out first, and the cause.
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, SessionPlan& plan,
+                     std::optional<QuietStderr>& quiet) {
   return Guarded([&](Outcome&) {
     WindowSettings settings;
     if (!line.fontPath.empty()) settings.fontPath = line.fontPath;
     settings.scale = line.scale;
+
     // Declared in this order so that the sound closes before the window.
     Window window(settings);
+    window.WhenDisplayGone([&quiet](const std::string& cause) {
+      if (quiet) quiet->Restore();
+      std::fprintf(stderr, "brawlomatic: %s\n", cause.c_str());
+      std::fflush(stderr);
+    });
     BackgroundAudio audio(line.mute);
     DiskDataFiles dataFiles;
     SessionPorts ports(plan, window, window, window, dataFiles);
@@ -152,7 +162,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kVersion:
       return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
-      std::fprintf(stderr, "brawlomatic: %s\n%s", line.error.c_str(), UsageText().c_str());
+      std::fprintf(stderr, "brawlomatic: %s\n%s\n", ShowOutsideText(line.error).c_str(), kTryHelp);
       return 2;
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
@@ -170,7 +180,8 @@ int main(int argc, char** argv) {
   if (dataPath.empty()) {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
     if (data.path.empty()) {
-      std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
+      std::fprintf(stderr, "brawlomatic: %s\n",
+                   ShowOutsideText(data.error, LineEnds::kKept).c_str());
       return 1;
     }
     dataPath = data.path;
@@ -192,7 +203,7 @@ int main(int argc, char** argv) {
   // opened, still before the terminal is touched.
   SessionPlan plan = PrepareSession(line, dataPath, dataFiles);
   if (!plan.error.empty()) {
-    std::fprintf(stderr, "brawlomatic: %s\n", plan.error.c_str());
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(plan.error).c_str());
     return 1;
   }
   if (castOnly) return MakeCastFromRecording(plan);
@@ -204,7 +215,8 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, dataPath, plan) : Play(line, dataPath, plan);
+      outcome = line.window ? PlayInWindow(line, dataPath, plan, quiet)
+                            : Play(line, dataPath, plan);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();
@@ -216,6 +228,11 @@ int main(int argc, char** argv) {
   }
 
   if (outcome.signal != 0) return EndBySignal(outcome.signal);
-  if (!outcome.message.empty()) std::fprintf(stderr, "brawlomatic: %s\n", outcome.message.c_str());
+  // Every message may quote outside text (a file name, a TERM, an item of the
+  // fighters' file): what a terminal would act on is written out.
+  if (!outcome.message.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n",
+                 ShowOutsideText(outcome.message, LineEnds::kKept).c_str());
+  }
   return outcome.status;
 }

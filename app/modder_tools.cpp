@@ -8,6 +8,7 @@
 #include "app/recording_check.h"
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
+#include "console/outside_text.h"
 
 namespace {
 // A seed for a simulation given none: from the clock, and printed with the
@@ -28,7 +29,7 @@ int RunModderTool(const CommandLine& line) {
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
-      std::cerr << "brawlomatic: " << data.error << "\n";
+      std::cerr << "brawlomatic: " << ShowOutsideText(data.error, LineEnds::kKept) << "\n";
       return 1;
     }
     switch (line.action) {

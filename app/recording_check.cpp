@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/session_plan.h"
+#include "console/outside_text.h"
 #include "platform/system/data_files.h"
 
 bool IsRecordingFile(const std::string& path) {
@@ -12,9 +13,11 @@ bool IsRecordingFile(const std::string& path) {
   return read.outcome == DataFileRead::Outcome::kRead && LooksLikeRecording(read.bytes);
 }
 
-int RunRecordingCheck(const std::string& path, std::ostream& out) {
+int RunRecordingCheck(const std::string& filePath, std::ostream& out) {
+  // The file's name as the player can read it, whatever it holds.
+  const std::string path = ShowOutsideText(filePath);
   DiskDataFiles files;
-  const CheckedRecording checked = ReadCheckedRecording(path, files);
+  const CheckedRecording checked = ReadCheckedRecording(filePath, files);
   if (!checked.recording) {
     out << checked.Where(path) << ": error: " << checked.reason << "\n";
     out << path << ": a recording that does not replay\n";
@@ -26,7 +29,8 @@ int RunRecordingCheck(const std::string& path, std::ostream& out) {
   char length[32];
   std::snprintf(length, sizeof length, "%lld:%02lld", seconds / 60, seconds % 60);
   if (!checked.replay.stop.empty())
-    out << path << ": note: the session stopped the game: " << checked.replay.stop << "\n";
+    out << path << ": note: the session stopped the game: "
+        << ShowOutsideText(checked.replay.stop, LineEnds::kKept) << "\n";
   out << path << ": a recording of brawlomatic " << recording.gameVersion << ", seed "
       << recording.seed << ", " << recording.keys.size() << " keys, " << length
       << " of play; it replays\n";

@@ -19,25 +19,48 @@ std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath) {
   return records;
 }
 
+std::vector<ListedRecord> LoadListedRecords(const std::string& dataPath) {
+  DiskDataFiles files;
+  const std::string bytes = ReadFighterFile(files, dataPath);
+  std::vector<ListedRecord> records;
+  for (int index = 1; index <= kRosterSize; ++index) {
+    const std::string& name = RosterEntry(index);
+    records.push_back({name, index < kRosterSize, FindReadRecord(bytes, dataPath, name)});
+  }
+  records.push_back({std::string(kDebugFighterName), false,
+                     FindReadRecord(bytes, dataPath, std::string(kDebugFighterName))});
+  return records;
+}
+
 std::string ColorLabel(int color) {
   const std::string number = std::to_string(color);
   if (color >= 0 && color < kPcColors) return number + " " + std::string(kPcColorNames[color]);
   return number + " (shows as " + std::string(kPcColorNames[color & (kPcColors - 1)]) + ")";
 }
 
-std::string RosterTable(const std::vector<FighterRecord>& records) {
+std::string RosterTable(const std::vector<ListedRecord>& records) {
   // Every cell as code page 437 text, so widths count cells.
   using Row = std::array<std::string, 10>;
   const Row heading = {"#",      "Name",   "Life",        "Speed",        "Damage",
                        "Colour", "Attack", "First quote", "Second quote", "Third quote"};
   std::vector<Row> rows = {heading};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const FighterRecord& r = records[i];
+  int number = 0;
+  for (const ListedRecord& listed : records) {
+    // No number for a record no side chooses.
+    const std::string shownNumber = listed.choosable ? std::to_string(++number) : "-";
+    if (!listed.read) {
+      rows.push_back(
+          {shownNumber, listed.name, "-", "-", "-", "-", "", "(no record in the file)", "", ""});
+      continue;
+    }
+    const FighterRecord& r = listed.read->record;
+    const std::vector<DataItem>& items = listed.read->items;
     // In quotes, so that a quote's blanks at either end can be seen.
     const auto quoted = [](const std::string& quote) { return "\"" + quote + "\""; };
-    rows.push_back({std::to_string(i + 1), r.name, ShortNumber(r.life), ShortNumber(r.speed),
-                    ShortNumber(r.damage), ColorLabel(r.color), r.attack, quoted(r.quotes[0]),
-                    quoted(r.quotes[1]), quoted(r.quotes[2])});
+    // The numbers as the file writes them ("100000", not "1e+05").
+    const auto written = [&](std::size_t item) { return items.at(item).text; };
+    rows.push_back({shownNumber, r.name, written(1), written(2), written(3), ColorLabel(r.color),
+                    r.attack, quoted(r.quotes[0]), quoted(r.quotes[1]), quoted(r.quotes[2])});
   }
   std::array<int, 10> widths{};
   for (const Row& row : rows) {
@@ -60,14 +83,18 @@ std::string RosterTable(const std::vector<FighterRecord>& records) {
         line += last ? PadCells(row[c], 0) : PadCells(row[c], widths[c]);
       }
     }
+    while (line.ends_with(' ')) line.pop_back();
     table += line + "\n";
   }
+  table +=
+      "\n\"Random\" and \"De-Superman\" (-) are no fighters to choose: a side on Random fights a "
+      "fighter\ndrawn from the roster, and De-Superman is the debug fighter (d, then 1 or 2).\n";
   return table;
 }
 
 int RunList(const std::string& dataPath, std::ostream& out, std::ostream& err) {
   try {
-    out << RosterTable(LoadRosterRecords(dataPath));
+    out << RosterTable(LoadListedRecords(dataPath));
     return 0;
   } catch (const DataFileStop& stop) {
     err << "brawlomatic: " << stop.what() << "\n";

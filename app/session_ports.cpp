@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/headless_replay.h"
+#include "console/outside_text.h"
 
 SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys, Clock& clock,
                            DataFileSource& files)
@@ -39,7 +40,7 @@ int MakeCastFromRecording(SessionPlan& plan) {
     machine.onFrame = [&](const TextScreen& screen, Nanos at) { cast.Frame(screen, at); };
     ReplayHeadless(*plan.replay, plan.replayPath, machine);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "brawlomatic: %s\n", error.what());
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(error.what()).c_str());
     return 1;
   }
   return 0;

@@ -10,6 +10,7 @@
 #include "app/roster_list.h"
 #include "app/text_table.h"
 #include "console/cp437.h"
+#include "console/outside_text.h"
 #include "core/fighter_file.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::string SimulationReport(const SimulationTable& table, const SimulateRequest
   out << table.Matches() << " matches: " << table.matchesPerPairing << " for each of the "
       << count * count << " pairings of " << count
       << " fighters (each against every fighter, itself too, on either side)\n";
-  out << "Data file: " << request.dataPath << "\n";
+  out << "Data file: " << ShowOutsideText(request.dataPath) << "\n";
   out << "Seed: " << request.seed << " (--seed " << request.seed << " gives this table again)\n\n";
 
   out << "Win rate against the other fighters\n";
@@ -155,7 +156,7 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
     const SimulationTable table = SimulateMatches(random, fighters, request.matches, progress);
     out << (request.csv ? SimulationCsv(table) : SimulationReport(table, request));
   } catch (const EndlessMatch& endless) {
-    err << "brawlomatic: " << request.dataPath << ": " << endless.what() << "\n";
+    err << "brawlomatic: " << ShowOutsideText(request.dataPath) << ": " << endless.what() << "\n";
     return 1;
   }
   return 0;

@@ -6,7 +6,6 @@ std::string RepeatCode(std::string_view code, int count) {
   return text;
 }
 
-namespace {
 void AppendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
@@ -24,7 +23,6 @@ void AppendUtf8(std::string& out, char32_t ch) {
     out += static_cast<char>(0x80 | (ch & 0x3F));
   }
 }
-}  // namespace
 
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;

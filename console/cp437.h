@@ -138,6 +138,9 @@ constexpr std::string_view operator""_cp() {
 // A text of `count` copies of one code page 437 code (for rows of "▓" and blanks).
 std::string RepeatCode(std::string_view code, int count);
 
+// Appends one character as UTF-8: the one encoder of the game and its front ends.
+void AppendUtf8(std::string& out, char32_t ch);
+
 // Code page 437 text to UTF-8 (code 0 shows as a blank).
 std::string Cp437ToUtf8(std::string_view cp437);
 

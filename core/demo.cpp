@@ -1,7 +1,7 @@
 #include "core/demo.h"
 
 #include "console/delay.h"
-#include "core/game.h"
+#include "core/match_loop.h"
 
 void PlayDemo(Console& con, const std::string& dataPath, SelectionState& state) {
   const Nanos pause = kDelayTick * DelayTicks(state.delays.exchangePause * kDemoPauseExchanges);

@@ -1,8 +1,12 @@
 #include "core/fighter_file.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <utility>
+
+#include "console/outside_text.h"
 
 namespace {
 // The nine items of a record in file order, as the messages name them.
@@ -25,13 +29,15 @@ std::string Quoted(std::string_view cp437) {
 class RecordCheck {
  public:
   RecordCheck(DataItemReader& items, const std::string& path, ReadRecord& read)
-      : items_(items), path_(path), read_(read) {}
+      : items_(items), path_(ShowOutsideText(path)), read_(read) {}
 
   // False when the file ended inside the record.
   bool Read(const DataItem& name) {
     FighterRecord& record = read_.record;
     record.name = name.text;
     read_.line = name.line;
+    read_.items.push_back(name);
+    last_ = name;
     CheckText(name, kName);
     // "Random" never fights (a fighter is drawn for it), so its record may
     // hold values no fighter could.
@@ -65,19 +71,22 @@ class RecordCheck {
   std::optional<DataItem> Item(ItemPosition position) {
     std::optional<DataItem> item = items_.Next();
     if (item) {
-      lastLine_ = item->line;
-      lastPlace_ = item->place;
+      read_.items.push_back(*item);
+      last_ = *item;
       return item;
     }
     const std::string where = " ends inside the record " + Quoted(read_.record.name) +
                               " that begins on line " + std::to_string(read_.line) + ": its " +
                               kItemNames[position] + " (item " + std::to_string(position + 1) +
                               " of 9) is missing";
+    // Said after the record's last item, where the missing ones belong.
     DataProblem problem;
     problem.file = path_;
-    problem.line = lastLine_;
-    problem.item = lastPlace_ + 1;
+    problem.line = last_.line;
+    problem.item = last_.place + 1;
+    problem.column = last_.column;
     problem.reason = "the file" + where;
+    problem.cutShort = true;
     problem.message = "Input past end of file: " + path_ + where;
     read_.problems.push_back(std::move(problem));
     return std::nullopt;
@@ -90,6 +99,7 @@ class RecordCheck {
     problem.file = path_;
     problem.line = item.line;
     problem.item = item.place;
+    problem.column = item.column;
     problem.reason = what + ": " + why;
     problem.message = path_ + " line " + std::to_string(item.line) + ", item " +
                       std::to_string(item.place) + " (" + what + "): " + why;
@@ -111,9 +121,16 @@ class RecordCheck {
     }
     // A character the game has no glyph for would show as something else; the
     // editor that wrote it is told which one and where.
+    if (!item.notUtf8.empty()) {
+      Refuse(item, position,
+             "the byte " + ShowOutsideText(item.notUtf8) +
+                 " is not UTF-8, but the file starts with a UTF-8 byte order mark, so it must be "
+                 "UTF-8 throughout");
+      return;
+    }
     if (!item.missingGlyph.empty()) {
       Refuse(item, position,
-             "\"" + item.missingGlyph +
+             "\"" + ShowOutsideText(item.missingGlyph) +
                  "\" is not a code page 437 character, so the game cannot show it");
     }
   }
@@ -189,12 +206,11 @@ class RecordCheck {
   }
 
   DataItemReader& items_;
-  const std::string& path_;
+  const std::string path_;  // as messages show it
   ReadRecord& read_;
   bool fights_ = true;
   bool itemRefused_ = false;
-  int lastLine_ = 1;
-  int lastPlace_ = 0;
+  DataItem last_;  // the record's last item read
 };
 }  // namespace
 
@@ -214,7 +230,13 @@ std::optional<ReadRecord> FighterFileReader::Next() {
   return read;
 }
 
-std::string DataFileReadProblem(const std::string& path, const DataFileRead& read) {
+void FighterFileReader::SkipToLine(int line) {
+  items_.SkipToLine(line);
+  ended_ = false;
+}
+
+std::string DataFileReadProblem(const std::string& filePath, const DataFileRead& read) {
+  const std::string path = ShowOutsideText(filePath);
   std::string stop = "File not found: " + path;
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
@@ -228,8 +250,10 @@ std::string DataFileReadProblem(const std::string& path, const DataFileRead& rea
     case DataFileRead::Outcome::kUnreadable:
       break;
   }
-  // A file that is there but cannot be read says why.
-  return stop + " (" + read.reason + ")";
+  // A path through a file, as though it were a folder, leads to nothing; a
+  // file that is there but cannot be read says so, and why.
+  if (read.reason == std::strerror(ENOTDIR)) return stop + " (" + read.reason + ")";
+  return "Cannot read " + path + " (" + read.reason + ")";
 }
 
 std::string ReadFighterFile(DataFileSource& files, const std::string& path) {
@@ -243,22 +267,28 @@ std::string ReadFighterFile(Console& con, const std::string& path) {
   return ReadFighterFile(con.dataFiles, path);
 }
 
-FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
-                         const std::string& name) {
+std::optional<ReadRecord> FindReadRecord(std::string_view bytes, const std::string& dataPath,
+                                         const std::string& name) {
   FighterFileReader records(bytes, dataPath);
-  std::optional<ReadRecord> read;
   for (;;) {
-    read = records.Next();
-    if (!read) {
-      throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
-                         dataPath);
-    }
+    std::optional<ReadRecord> read = records.Next();
+    if (!read) return std::nullopt;
     const bool loading = read->record.name == name;
     for (const DataProblem& problem : read->problems) {
       if (loading || !problem.whenLoaded) throw DataFileStop(problem.message);
     }
-    if (loading) return read->record;
+    if (loading) return read;
   }
+}
+
+FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
+                         const std::string& name) {
+  std::optional<ReadRecord> read = FindReadRecord(bytes, dataPath, name);
+  if (!read) {
+    throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+                       ShowOutsideText(dataPath));
+  }
+  return read->record;
 }
 
 void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
@@ -268,7 +298,7 @@ void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter) {
   fighter.damage = record.damage;
   fighter.color = record.color;
   fighter.attack = record.attack;
-  const int q = static_cast<int>(std::floor(NextRandom(con) * 10.0f));
+  const int q = NextRandomBelow(con, 10);
   if (q < 3) {
     fighter.quote = record.quotes[0];
   } else if (q < 6) {

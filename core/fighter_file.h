@@ -28,28 +28,35 @@ class DataFileStop : public std::runtime_error {
 inline constexpr float kLifeAndSpeedLimit = 100000;
 inline constexpr float kLeastDamage = 0.01f;
 inline constexpr float kDamageLimit = 100000;
+// The debug fighter, which "d" then 1 or 2 gives a side: the file needs its
+// record besides the roster's.
+inline constexpr std::string_view kDebugFighterName = "De-Superman";
 // How much of a bad item a message quotes.
 inline constexpr std::size_t kQuotedItemLength = 60;
 
 // One thing wrong in a data file, and where it stands.
 struct DataProblem {
   std::string file;
-  int line = 0;  // counted from 1
-  int item = 0;  // the item's place on its line, counted from 1
+  int line = 0;    // counted from 1
+  int item = 0;    // the item's place on its line, counted from 1
+  int column = 0;  // the character of the line where the item begins, counted from 1
   // What is wrong, naming the item and its record, for a list of problems in
-  // the form compilers use ("file:line:item: error: reason").
+  // the form compilers use ("file:line:column: error: reason").
   std::string reason;
   // The game's stop message for it, naming the file.
   std::string message;
   // Only the record being loaded is refused for it: a value that would keep a
   // match from ending, which a record that never fights ("Random") may hold.
   bool whenLoaded = false;
+  // The file ends inside the record: its later items are missing.
+  bool cutShort = false;
 };
 
 // One record as the file holds it, with all its problems in file order.
 struct ReadRecord {
   FighterRecord record;
-  int line = 0;  // where its name stands
+  int line = 0;                 // where its name stands
+  std::vector<DataItem> items;  // as written, in file order: nine, or fewer at the file's end
   std::vector<DataProblem> problems;
 };
 
@@ -62,6 +69,12 @@ class FighterFileReader {
   // end of the file is the last one, with that as its last problem.
   std::optional<ReadRecord> Next();
 
+  // Whether the file is read as UTF-8.
+  bool ReadsUtf8() const { return items_.ReadsUtf8(); }
+
+  // Reads the next record from the start of the given line (counted from 1).
+  void SkipToLine(int line);
+
  private:
   DataItemReader items_;
   std::string path_;
@@ -69,8 +82,10 @@ class FighterFileReader {
 };
 
 // The stop for a data file that could not be read as a fighter file ("File not
-// found: <path>", with the reason when something is there), or the empty text
-// when it was read. The game and its start-up check say it in the same words.
+// found: <path>", with the reason when something is there that is no fighter
+// file; "Cannot read <path> (<reason>)" for one that is there but cannot be
+// read), or the empty text when it was read. The game and its start-up check
+// say it in the same words, with the path written as messages show outside text.
 std::string DataFileReadProblem(const std::string& path, const DataFileRead& read);
 
 // The whole data file, through the Console's data files. Throws DataFileStop
@@ -89,3 +104,7 @@ void LoadFighter(Console& con, const std::string& dataPath, Fighter& fighter);
 // LoadFighter refuses it. Throws DataFileStop as LoadFighter does.
 FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
                          const std::string& name);
+// The same, with the items as written, and nothing where the file has no
+// record of that name (where the game would stop with "Input past end of file").
+std::optional<ReadRecord> FindReadRecord(std::string_view bytes, const std::string& dataPath,
+                                         const std::string& name);

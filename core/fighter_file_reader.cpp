@@ -1,5 +1,6 @@
 #include "core/fighter_file_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -49,9 +50,9 @@ Utf8Scan ScanUtf8(std::string_view bytes) {
 
 DataItemReader::DataItemReader(std::string_view bytes) {
   // A file saved by Windows Notepad starts with a byte order mark; it is no
-  // part of the first record.
-  const bool byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark) &&
-                             ScanUtf8(bytes.substr(kUtf8ByteOrderMark.size())).valid;
+  // part of the first record, and it says the file is UTF-8: a byte in it
+  // that is not is refused where it stands.
+  const bool byteOrderMark = bytes.starts_with(kUtf8ByteOrderMark);
   if (byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
   // DOS editors end a file with Ctrl+Z after its last line. Only that one is
   // dropped: inside the file the same code is the arrow glyph.
@@ -64,8 +65,35 @@ DataItemReader::DataItemReader(std::string_view bytes) {
   // A UTF-8 file with one character code page 437 lacks (a typographic
   // apostrophe, a euro sign) is still UTF-8: read byte for byte, every glyph in
   // it would turn into three others. That character is refused where it stands.
-  utf8_ = HasNonAscii(bytes_) && scan.valid &&
-          (byteOrderMark || scan.wideCp437Glyph || Utf8ToCp437(bytes_).has_value());
+  utf8_ = byteOrderMark || (HasNonAscii(bytes_) && scan.valid &&
+                            (scan.wideCp437Glyph || Utf8ToCp437(bytes_).has_value()));
+}
+
+int DataItemReader::ColumnAt(std::size_t pos) {
+  // Counted on from the last item of the line: a line of many items is
+  // counted once. In a UTF-8 file a character's later bytes add nothing.
+  for (; columnPos_ < pos; ++columnPos_) {
+    if (!utf8_ || (static_cast<unsigned char>(bytes_[columnPos_]) & 0xC0) != 0x80) ++column_;
+  }
+  return column_;
+}
+
+void DataItemReader::SkipToLine(int line) {
+  if (lineStarts_.empty()) {
+    // Where each line starts, found the way the items are read.
+    lineStarts_.push_back(0);
+    for (std::size_t pos = 0; pos < bytes_.size(); ++pos) {
+      if (!IsLineEndChar(bytes_[pos])) continue;
+      if (bytes_[pos] == '\r' && pos + 1 < bytes_.size() && bytes_[pos + 1] == '\n') ++pos;
+      lineStarts_.push_back(pos + 1);
+    }
+  }
+  const auto index = static_cast<std::size_t>(std::max(line, 1) - 1);
+  pos_ = index < lineStarts_.size() ? lineStarts_[index] : bytes_.size();
+  line_ = static_cast<int>(std::min(index, lineStarts_.size() - 1)) + 1;
+  placeOnLine_ = 0;
+  columnPos_ = pos_;
+  column_ = 1;
 }
 
 bool DataItemReader::AtLineEnd() const {
@@ -77,6 +105,8 @@ void DataItemReader::SkipLineEnd() {
   ++pos_;
   ++line_;
   placeOnLine_ = 0;
+  columnPos_ = pos_;
+  column_ = 1;
 }
 
 void DataItemReader::SkipBlanks() {
@@ -91,7 +121,15 @@ std::string DataItemReader::Decoded(std::string_view raw, DataItem& item) const 
   std::size_t pos = 0;
   while (pos < raw.size()) {
     const std::size_t start = pos;
-    const int code = UnicodeToCp437(DecodeUtf8Char(raw, pos).value());
+    const std::optional<char32_t> ch = DecodeUtf8Char(raw, pos);
+    if (!ch) {
+      // Only a file with a byte order mark is read as UTF-8 with such a byte.
+      if (item.notUtf8.empty()) item.notUtf8 = std::string(1, raw[pos]);
+      codes += '?';
+      ++pos;
+      continue;
+    }
+    const int code = UnicodeToCp437(*ch);
     if (code >= 0) {
       codes += static_cast<char>(code);
       continue;
@@ -115,6 +153,7 @@ std::optional<DataItem> DataItemReader::Next() {
   DataItem item;
   item.line = line_;
   item.place = ++placeOnLine_;
+  item.column = ColumnAt(pos_);
   const auto atSeparator = [&] {
     return pos_ >= bytes_.size() || AtLineEnd() || bytes_[pos_] == ',';
   };

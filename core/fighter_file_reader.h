@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DataItem {
   // Code page 437. For a quoted text, what stands between the quotes; otherwise
@@ -18,17 +19,22 @@ struct DataItem {
   // In a UTF-8 file, the first character of the item that code page 437 has no
   // glyph for, as written (it stands as "?" in the text); empty otherwise.
   std::string missingGlyph;
-  int line = 0;   // the line the item begins on, counted from 1
-  int place = 0;  // which item of that line it is, counted from 1
+  // In a file that starts with a UTF-8 byte order mark, the first byte of the
+  // item that is no part of a UTF-8 character (it stands as "?" in the text);
+  // empty otherwise.
+  std::string notUtf8;
+  int line = 0;    // the line the item begins on, counted from 1
+  int place = 0;   // which item of that line it is, counted from 1
+  int column = 0;  // the character of the line where it begins (its quote), counted from 1
 };
 
 class DataItemReader {
  public:
-  // The file's bytes as read. They are code page 437, unless the whole file is
-  // valid UTF-8 with a character that is not ASCII, and it holds only characters
-  // code page 437 has, or it plainly comes from a modern editor (it starts with a
-  // byte order mark, or holds a glyph such as "▓" in its three-byte UTF-8 form):
-  // then it is decoded to the same codes.
+  // The file's bytes as read. A file that starts with a UTF-8 byte order mark
+  // is UTF-8, decoded to the same codes. Any other is code page 437, unless the
+  // whole file is valid UTF-8 with a character that is not ASCII, and it holds
+  // only characters code page 437 has or plainly comes from a modern editor (it
+  // holds a glyph such as "▓" in its three-byte UTF-8 form).
   explicit DataItemReader(std::string_view bytes);
 
   // The next item, or nothing when only blanks and line ends are left.
@@ -37,7 +43,12 @@ class DataItemReader {
   // Whether the file is read as UTF-8 (and its items decoded to code page 437).
   bool ReadsUtf8() const { return utf8_; }
 
+  // Goes on from the start of the given line (counted from 1), before or
+  // after the one being read; past the last line, nothing is left.
+  void SkipToLine(int line);
+
  private:
+  int ColumnAt(std::size_t pos);
   bool AtLineEnd() const;
   void SkipLineEnd();
   void SkipBlanks();
@@ -48,6 +59,10 @@ class DataItemReader {
   std::size_t pos_ = 0;
   int line_ = 1;
   int placeOnLine_ = 0;
+  // Characters of the current line counted so far, up to columnPos_.
+  std::size_t columnPos_ = 0;
+  int column_ = 1;
+  std::vector<std::size_t> lineStarts_;  // found on the first SkipToLine
 };
 
 // The value of a number item: a decimal number with an optional sign and an

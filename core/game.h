@@ -1,11 +1,9 @@
 // The main program: start-up, the selection loop and the match that plays itself.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "console/console.h"
-#include "core/exchange.h"
 #include "core/selection_state.h"
 
 // What the command line may change of a session.
@@ -17,17 +15,5 @@ struct GameOptions {
 // Start-up (speed screen, title, both sides "Random", selection screen), then the
 // selection loop until Esc, then the closing line.
 void RunGame(Console& con, const std::string& dataPath, const GameOptions& options = {});
-
-// A match that can no longer end: the game stops with status 1.
-class MatchStuck : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// One match from Enter to the return to the selection screen.
-void RunMatch(Console& con, const std::string& dataPath, SelectionState& state);
-
-// The right fighter's colour when both sides share `color`.
-int ClashColor(int color);
 
 inline constexpr char kClosingLine[] = "Don't take offense - It's only a game";

@@ -1,4 +1,4 @@
-// The finisher table of the 23 roster fighters and the two passes over it.
+// The finisher table of the roster fighters and the two passes over it.
 #include "finishers/finisher_dispatch.h"
 
 #include <array>
@@ -10,7 +10,8 @@ namespace {
 
 // Corin, Moon Grast and Tibbo (on the left) open their moves with a default
 // finisher; their moves play it themselves, so their rows name the move alone.
-constexpr std::array<FinisherRow, 23> kFinishers = {{
+// One row for every roster fighter (core/roster.h), in any order.
+constexpr auto kFinishers = std::to_array<FinisherRow>({
     {"Corin", CorinFinisherRight, CorinFinisherLeft},
     {"Gusk", GuskFinisherRight, GuskFinisherLeft},
     {"Tango Ace", TangoAceFinisherRight, TangoAceFinisherLeft},
@@ -34,7 +35,7 @@ constexpr std::array<FinisherRow, 23> kFinishers = {{
     {"Dime Gal", DimeGalFinisherRight, DimeGalFinisherLeft},
     {"Grumbo", DefaultFinisherRight, DefaultFinisherLeft},
     {"Q V", QVFinisherRight, QVFinisherLeft},
-}};
+});
 
 }  // namespace
 

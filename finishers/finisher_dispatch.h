@@ -18,7 +18,7 @@ struct FinisherRow {
   FinisherAction leftWinner;   // played when the left fighter has won
 };
 
-// The rows of the 23 roster fighters, in the order they are tested.
+// The rows of the roster fighters, in the order they are tested.
 std::span<const FinisherRow> FinisherTable();
 
 void PlayFinisher(Console& con, const std::string& winnerName, float leftLife, float rightLife,

@@ -13,25 +13,41 @@ build="${BRAWL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRAWL_FUZZ=ON -DBRAWL_TESTS=OFF >/dev/null
-cmake --build "$build" -j 8 --target fuzz_fighter_file fuzz_match fuzz_recording
+targets=(fighter_file match key_decoder command_line window_keys font recording)
+cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
 
 findings="$build/findings"
 rm -rf "$findings"
-mkdir -p "$findings" "$build/corpus/fighter_file" "$build/corpus/match" "$build/corpus/recording"
+for target in "${targets[@]}"; do mkdir -p "$build/corpus/$target"; done
+mkdir -p "$findings"
 # Seeds: every data file of the tests and the shipped one; for the match,
-# pairs of shipped fighters with draws (see match_fuzz.cpp for the layout).
+# pairs of shipped fighters with draws; for the key decoder, the command line
+# and the window's keys, the tests' cases (see each target for its layout);
+# for the font, the PC fonts of fonts-pc, whole and cut short; for the
+# recording reader, a short recording.
 cp "$root"/tests/fixtures/*.dat "$root/data/gameplay.dat" "$build/corpus/fighter_file/"
-cp "$root"/fuzz/match_seeds/* "$build/corpus/match/"
-# For the recording reader: a short recording, and the tokens of its lines.
-cp "$root"/fuzz/recording_seeds/* "$build/corpus/recording/"
+for target in match key_decoder command_line window_keys recording; do
+  cp "$root/fuzz/${target}_seeds"/* "$build/corpus/$target/"
+done
+for font in /usr/share/fonts/pc/*.ttf; do
+  [ -f "$font" ] || continue
+  cp "$font" "$build/corpus/font/"
+  head -c 23660 "$font" >"$build/corpus/font/cut-$(basename "$font")"
+done
 
 failed=0
-for target in fighter_file match recording; do
-  dict="$root/fuzz/fighter_file.dict"
-  [ "$target" = recording ] && dict="$root/fuzz/recording.dict"
+for target in "${targets[@]}"; do
   echo "== fuzzing $target for ${seconds}s =="
+  dict=()
+  case $target in
+    fighter_file | match) dict=(-dict="$root/fuzz/fighter_file.dict") ;;
+    recording) dict=(-dict="$root/fuzz/recording.dict") ;;
+  esac
+  # The PC fonts are some 70 KiB: a font unit may be twice that.
+  max_len=()
+  [ "$target" != font ] || max_len=(-max_len=131072)
   if ! "$build/fuzz_$target" -max_total_time="$seconds" -timeout=20 -report_slow_units=5 \
-    -rss_limit_mb=2048 -dict="$dict" -print_final_stats=1 \
+    -rss_limit_mb=2048 "${dict[@]}" "${max_len[@]}" -print_final_stats=1 \
     -artifact_prefix="$findings/$target-" "$build/corpus/$target" >"$findings/$target.log" 2>&1; then
     failed=1
   fi

@@ -3,26 +3,28 @@
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
-#   setup.sh bench  what building and playing needs, plus Google Benchmark and
-#                   Xvfb (the window's benchmark)
+#   setup.sh bench  what building and playing needs, plus Google Benchmark, and
+#                   Xvfb and xauth (xvfb-run needs both) for the window's benchmark
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
-# locales for the locale test's ISO-8859-1 locale, and lintian (which brings
-# dpkg-dev and man-db) for the package and man page tests; Xvfb, xdotool and
-# ImageMagick for the game in a real window; asciinema to read the casts. The window needs SDL2_ttf and
-# the VGA font of fonts-pc.
+# locales for the locale test's ISO-8859-1 locale, man-db for the man page
+# test, dpkg-dev and file (cpack needs both) and lintian for the package test;
+# Xvfb, xdotool and ImageMagick for the game in a real window; asciinema to
+# read the casts. The window needs SDL2_ttf and the VGA font of fonts-pc.
+# Packages are installed without the ones they only recommend, so every one a
+# script calls is named here.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
-  packages+=(libgtest-dev tmux locales lintian xvfb xdotool imagemagick asciinema)
+  packages+=(libgtest-dev tmux locales man-db dpkg-dev file lintian xvfb xdotool imagemagick asciinema)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
 fi
 if [ "${1:-play}" = bench ]; then
-  packages+=(libbenchmark-dev xvfb)
+  packages+=(libbenchmark-dev xvfb xauth)
 fi
 # The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
 if [ "${1:-play}" = fuzz ]; then

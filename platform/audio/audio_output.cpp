@@ -15,6 +15,7 @@
 
 #include "console/square_wave.h"
 #include "platform/system/quiet_stderr.h"
+#include "platform/system/signals_blocked.h"
 
 namespace {
 
@@ -31,24 +32,6 @@ constexpr double kRestAfterNoteSeconds = 0.1;
 constexpr Uint64 kRestBuffers = 2;
 // How long the way out waits for a device that is still opening.
 constexpr std::chrono::milliseconds kOpeningGrace{250};
-
-// The threads the sound libraries start inherit this thread's signal mask.
-// Blocking every signal while they start keeps Ctrl+C, a resize or a hang-up
-// going to the game's own thread, whose waits notice them at once.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &saved_);
-  }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_{};
-};
 
 void DropSdlMessage(void*, int, SDL_LogPriority, const char*) {}
 
@@ -243,17 +226,13 @@ std::unique_ptr<AudioSink> OpenAudio(bool mute) {
 BackgroundAudio::BackgroundAudio(bool mute) {
   // The opening thread takes no signal: they all go to the game's thread,
   // whose waits notice them.
-  sigset_t all;
-  sigset_t saved;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, &saved);
+  const SignalsBlocked blocked;
   opener_ = std::thread([opening = opening_, mute] {
     opening->sink = OpenAudio(mute);
     // What SDL keeps for this thread (its error text) goes with the thread.
     SDL_TLSCleanup();
     opening->ready.store(true, std::memory_order_release);
   });
-  pthread_sigmask(SIG_SETMASK, &saved, nullptr);
 }
 
 BackgroundAudio::~BackgroundAudio() {
@@ -278,8 +257,4 @@ bool BackgroundAudio::Ready() const {
 
 void BackgroundAudio::Play(const Note& note) {
   if (Ready()) opening_->sink->Play(note);
-}
-
-void BackgroundAudio::WaitUntilReady() const {
-  while (!Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -24,8 +24,6 @@ class BackgroundAudio final : public AudioSink {
   void Play(const Note& note) override;
   // Whether the device is open (or known to be missing) by now.
   bool Ready() const;
-  // Waits until it is; for tests.
-  void WaitUntilReady() const;
 
  private:
   struct Opening {

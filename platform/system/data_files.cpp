@@ -32,6 +32,10 @@ class OpenFile {
 }  // namespace
 
 DataFileRead DiskDataFiles::Read(const std::string& path) {
+  return ReadBoundedFile(path, kDataFileLimit);
+}
+
+DataFileRead ReadBoundedFile(const std::string& path, std::size_t limit) {
   // O_NONBLOCK: opening a FIFO waits for a writer, which might never come; the
   // check below then refuses it. O_NOCTTY: a terminal given as the data file
   // must not become the game's controlling terminal.
@@ -44,13 +48,13 @@ DataFileRead DiskDataFiles::Read(const std::string& path) {
   if (fstat(file.fd(), &status) != 0) return Refused(DataFileRead::Outcome::kUnreadable, errno);
   if (S_ISDIR(status.st_mode)) return Refused(DataFileRead::Outcome::kNotRegular, EISDIR);
   if (!S_ISREG(status.st_mode)) return Refused(DataFileRead::Outcome::kNotRegular);
-  if (status.st_size > static_cast<off_t>(kDataFileLimit)) {
+  if (status.st_size > static_cast<off_t>(limit)) {
     return Refused(DataFileRead::Outcome::kTooLarge);
   }
 
   DataFileRead read;
   // One byte past the limit tells a file that grew since fstat.
-  read.bytes.resize(kDataFileLimit + 1);
+  read.bytes.resize(limit + 1);
   std::size_t have = 0;
   while (have < read.bytes.size()) {
     const ssize_t count = ::read(file.fd(), read.bytes.data() + have, read.bytes.size() - have);
@@ -61,7 +65,7 @@ DataFileRead DiskDataFiles::Read(const std::string& path) {
     }
     have += static_cast<std::size_t>(count);
   }
-  if (have > kDataFileLimit) return Refused(DataFileRead::Outcome::kTooLarge);
+  if (have > limit) return Refused(DataFileRead::Outcome::kTooLarge);
   read.bytes.resize(have);
   read.bytes.shrink_to_fit();
   return read;

@@ -9,11 +9,7 @@
 
 NullBackend::NullBackend(std::deque<KeyCode> keys) : keys_(std::move(keys)) {}
 
-void NullBackend::Present(const TextScreen& screen) {
-  ++frames_;
-  last_ = screen;
-  if (onFrame != nullptr) onFrame(screen);
-}
+void NullBackend::Present(const TextScreen&) {}
 
 std::optional<KeyCode> NullBackend::TakeKey(Nanos maxWait) {
   if (!keys_.empty()) {
@@ -60,6 +56,4 @@ double NullBackend::SecondsSinceMidnight() {
   return LocalSecondsSinceMidnight();
 }
 
-void NullBackend::Play(const Note&) {
-  ++notes_;
-}
+void NullBackend::Play(const Note&) {}

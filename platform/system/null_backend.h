@@ -8,18 +8,11 @@
 #include <optional>
 
 #include "console/ports.h"
-#include "console/text_screen.h"
 
 class NullBackend final : public Display, public KeySource, public Clock, public AudioSink {
  public:
   // The keys the player types, handed out one a poll; a poll with none left waits on the clock.
   explicit NullBackend(std::deque<KeyCode> keys = {});
-
-  long Frames() const { return frames_; }
-  long Notes() const { return notes_; }
-  const TextScreen& LastFrame() const { return last_; }
-  // Every frame's screen goes here too, when set.
-  void (*onFrame)(const TextScreen&) = nullptr;
 
   void Present(const TextScreen& screen) override;
   // The next scripted key; with none left, waits `maxWait` and gives none.
@@ -37,7 +30,4 @@ class NullBackend final : public Display, public KeySource, public Clock, public
   void Wait(Nanos deadline);
 
   std::deque<KeyCode> keys_;
-  long frames_ = 0;
-  long notes_ = 0;
-  TextScreen last_;
 };

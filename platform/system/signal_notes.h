@@ -23,8 +23,9 @@ struct SignalNotes {
   bool resize = false;   // SIGWINCH
 };
 
-// Installs the handlers (before the terminal is opened, so that ncurses keeps
-// its own away). A stop signal the program was started with ignored stays ignored.
+// Installs the handlers, before the terminal or the window is opened, so that
+// a signal that comes while either takes over is only noted like any other.
+// A stop signal the program was started with ignored stays ignored.
 void InstallSignalNotes();
 // Readable while notes wait; the terminal watches it together with the keyboard.
 int SignalWakeFd();

@@ -15,8 +15,8 @@
 
 #include "console/ports.h"
 #include "console/text_screen.h"
-#include "platform/terminal/key_decoder.h"
 #include "platform/system/signal_notes.h"
+#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_frame.h"
 #include "platform/terminal/terminal_glyphs.h"

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdarg>
 
+#include "console/cp437.h"
+
 // term.h names capabilities by macros (columns, lines, ...); none is used here.
 #undef columns
 #undef lines
@@ -217,18 +219,7 @@ std::string GlyphBytes(const Look& look, const TerminalCapabilities& caps) {
     return std::string(1, static_cast<char>(c));
   }
   std::string out;
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-  } else {
-    if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  }
-  out += static_cast<char>(0x80 | (c & 0x3F));
+  AppendUtf8(out, c);
   return out;
 }
 

@@ -9,29 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/system/signal_notes.h"
 #include "platform/system/signal_wait.h"
+#include "platform/system/signals_blocked.h"
 #include "platform/system/steady_clock.h"
+#include "platform/window/x11_display.h"
 
 namespace {
-
-// SDL's video threads (and the signal watch) start with every signal blocked,
-// so that the game's own thread and its notes hear them.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &before_);
-  }
-  ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t before_{};
-};
 
 // The display libraries tell standard error about every display they cannot
 // reach ("XDG_RUNTIME_DIR is invalid") while SDL looks for one; the game says
@@ -72,12 +58,13 @@ void QuitSdl() {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
+  // The font first: a file that is no font is named as such, display or not.
+  atlas_ = LoadGlyphAtlas(settings.fontPath);
   // A driver named in SDL_VIDEODRIVER (the tests' offscreen one) needs no display.
   if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
     throw WindowError(
         "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  atlas_ = LoadGlyphAtlas(settings.fontPath);
   try {
     OpenVideo(settings);
     StartSignalWatch();
@@ -93,7 +80,6 @@ Window::~Window() {
 
 void Window::OpenVideo(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The window's surface as the system's own pixels (X11's shared memory), not
   // a texture of an OpenGL renderer: the game changes a few cells a beat, and
   // only those go to the screen.
@@ -123,52 +109,26 @@ void Window::OpenVideo(const WindowSettings& settings) {
         (std::getenv("WAYLAND_DISPLAY") != nullptr ? " (nor the Wayland display)" : ""));
   }
 
-  int scale = settings.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{};
-    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? FittingScale(usable.w, usable.h) : 1;
-  }
+  // The offscreen driver's screen is nobody's: a window there has no screen to fit.
+  SDL_Rect usable{};
+  if (driver == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+  const WindowSize size = ChooseWindowSize(settings.scale, usable.w, usable.h);
+  if (!size.error.empty()) throw WindowError(size.error);
   {
     const SignalsBlocked blocked;
-    window_ = SDL_CreateWindow("Brawlomatic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kShownWidth * scale, kShownHeight * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow("Brawlomatic", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
   if (window_ == nullptr) {
     throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
   }
   SDL_SetWindowMinimumSize(window_, kShownWidth / 4, kShownHeight / 4);
 
-  // Where the window's pixels are its size (no high-DPI scaling: X11 always)
-  // the picture is drawn onto the window's own surface, only the cells that
-  // changed, which takes next to no processor between beats. Where a
-  // high-DPI display scales the window, a renderer draws it at the display's
-  // pixels, so that they stay sharp.
-  int pointsWide = 0;
-  int pointsHigh = 0;
-  int pixelsWide = 0;
-  int pixelsHigh = 0;
-  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
-  onSurface_ = !settings.useRenderer && pointsWide == pixelsWide && pointsHigh == pixelsHigh;
-  if (onSurface_) {
-    if (SDL_GetWindowSurface(window_) == nullptr) {
-      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-  } else {
-    // No vsync: a frame is shown at once, so waiting for the screen cannot
-    // stretch an animation's beats.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
-      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kPictureWidth, kPictureHeight);
-    if (texture_ == nullptr) {
-      throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  // The picture goes onto the window's own surface (X11's shared memory),
+  // only the cells that changed, which takes next to no processor between beats.
+  if (SDL_GetWindowSurface(window_) == nullptr) {
+    throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
   }
 
   std::vector<std::uint32_t> icon = PaintIcon(atlas_);
@@ -186,10 +146,6 @@ void Window::OpenVideo(const WindowSettings& settings) {
 
 void Window::Close() {
   StopSignalWatch();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   if (videoOpen_) {
@@ -255,14 +211,6 @@ void Window::Present(const TextScreen& screen) {
 }
 
 void Window::Show(bool whole) {
-  if (onSurface_) {
-    ShowOnSurface(whole);
-  } else {
-    ShowWithRenderer();
-  }
-}
-
-void Window::ShowOnSurface(bool whole) {
   if (window_ == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
   if (surface == nullptr) return;
@@ -270,27 +218,37 @@ void Window::ShowOnSurface(bool whole) {
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
     place_ = PlacePicture(surface->w, surface->h);
-    // Nearest-neighbour sampling: each window pixel shows the picture pixel under its middle.
-    sourceX_.resize(static_cast<std::size_t>(place_.width));
-    for (int x = 0; x < place_.width; ++x) {
-      sourceX_[static_cast<std::size_t>(x)] =
-          std::min(kPictureWidth - 1, static_cast<int>((2 * std::int64_t{x} + 1) * kPictureWidth /
-                                                       (2 * std::int64_t{place_.width})));
-    }
-    sourceY_.resize(static_cast<std::size_t>(place_.height));
-    for (int y = 0; y < place_.height; ++y) {
-      sourceY_[static_cast<std::size_t>(y)] =
-          std::min(kPictureHeight - 1, static_cast<int>((2 * std::int64_t{y} + 1) * kPictureHeight /
-                                                        (2 * std::int64_t{place_.height})));
-    }
+    // Sharp at scale 1 and above; below it, where picture pixels would be
+    // dropped, smooth.
+    smooth_ = place_.width < kShownWidth;
+    columns_ = Resample(kPictureWidth, place_.width, smooth_);
+    rows_ = Resample(kPictureHeight, place_.height, smooth_);
     whole = true;
+  }
+  if (whole) {
+    std::fill(dirty_.begin(), dirty_.end(), true);
+  } else if (smooth_) {
+    // A window pixel at a cell's edge mixes in the next cell's pixels: it is
+    // drawn again when that cell changes too.
+    const std::vector<bool> changed = dirty_;
+    const auto cell = [](int row, int column) {
+      return static_cast<std::size_t>(row) * kScreenColumns + static_cast<std::size_t>(column);
+    };
+    for (int row = 0; row < kScreenRows; ++row) {
+      for (int column = 0; column < kScreenColumns; ++column) {
+        if (!changed[cell(row, column)]) continue;
+        for (int r = std::max(0, row - 1); r <= std::min(kScreenRows - 1, row + 1); ++r) {
+          for (int c = std::max(0, column - 1); c <= std::min(kScreenColumns - 1, column + 1);
+               ++c) {
+            dirty_[cell(r, c)] = true;
+          }
+        }
+      }
+    }
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   std::vector<SDL_Rect> shown;
-  if (whole) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    std::fill(dirty_.begin(), dirty_.end(), true);
-  }
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
@@ -319,21 +277,18 @@ SDL_Rect Window::DrawCellOnSurface(SDL_Surface* surface, int row, int column) {
   const auto first = [](const std::vector<int>& source, int from) {
     return static_cast<int>(std::lower_bound(source.begin(), source.end(), from) - source.begin());
   };
-  const int x0 = first(sourceX_, (column - 1) * kGlyphWidth);
-  const int x1 = first(sourceX_, column * kGlyphWidth);
-  const int y0 = first(sourceY_, (row - 1) * kGlyphHeight);
-  const int y1 = first(sourceY_, row * kGlyphHeight);
+  const int x0 = first(columns_.nearest, (column - 1) * kGlyphWidth);
+  const int x1 = first(columns_.nearest, column * kGlyphWidth);
+  const int y0 = first(rows_.nearest, (row - 1) * kGlyphHeight);
+  const int y1 = first(rows_.nearest, row * kGlyphHeight);
   const SDL_PixelFormat* format = surface->format;
   const bool sameFormat = format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000 &&
                           format->Gmask == 0x0000FF00 && format->Bmask == 0x000000FF;
   for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* from =
-        &picture_.pixels[static_cast<std::size_t>(sourceY_[static_cast<std::size_t>(y)]) *
-                         kPictureWidth];
     auto* line = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(place_.y + y) * surface->pitch;
     for (int x = x0; x < x1; ++x) {
-      const std::uint32_t argb = from[sourceX_[static_cast<std::size_t>(x)]];
+      const std::uint32_t argb = smooth_ ? MixedPixel(x, y) : NearestPixel(x, y);
       std::uint32_t value = argb;
       if (!sameFormat) {
         value = SDL_MapRGB(format, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
@@ -346,35 +301,32 @@ SDL_Rect Window::DrawCellOnSurface(SDL_Surface* surface, int row, int column) {
   return SDL_Rect{place_.x + x0, place_.y + y0, x1 - x0, y1 - y0};
 }
 
-void Window::ShowWithRenderer() {
-  if (renderer_ == nullptr) return;
-  int top = kScreenRows + 1;
-  int bottom = 0;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
-      if (!dirty_[cell]) continue;
-      dirty_[cell] = false;
-      top = std::min(top, row);
-      bottom = std::max(bottom, row);
+std::uint32_t Window::NearestPixel(int x, int y) const {
+  return picture_.At(columns_.nearest[static_cast<std::size_t>(x)],
+                     rows_.nearest[static_cast<std::size_t>(y)]);
+}
+
+std::uint32_t Window::MixedPixel(int x, int y) const {
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  const auto ux = static_cast<std::size_t>(x);
+  const auto uy = static_cast<std::size_t>(y);
+  for (auto j = static_cast<std::size_t>(rows_.start[uy]);
+       j < static_cast<std::size_t>(rows_.start[uy + 1]); ++j) {
+    for (auto i = static_cast<std::size_t>(columns_.start[ux]);
+         i < static_cast<std::size_t>(columns_.start[ux + 1]); ++i) {
+      const std::uint32_t argb = picture_.At(columns_.source[i], rows_.source[j]);
+      const auto weight = static_cast<std::uint32_t>(rows_.weight[j] * columns_.weight[i]);
+      red += ((argb >> 16) & 0xFF) * weight;
+      green += ((argb >> 8) & 0xFF) * weight;
+      blue += (argb & 0xFF) * weight;
     }
   }
-  if (top <= bottom) {
-    const SDL_Rect rows{0, (top - 1) * kGlyphHeight, kPictureWidth,
-                        (bottom - top + 1) * kGlyphHeight};
-    SDL_UpdateTexture(texture_, &rows,
-                      &picture_.pixels[static_cast<std::size_t>(rows.y) * kPictureWidth],
-                      kPictureWidth * 4);
-  }
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Placement place = PlacePicture(width, height);
-  const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  // The weights add up to 256 * 256; rounded to the nearest.
+  constexpr std::uint32_t kHalf = 1u << 15;
+  return 0xFF000000u | (((red + kHalf) >> 16) << 16) | (((green + kHalf) >> 16) << 8) |
+         ((blue + kHalf) >> 16);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -387,20 +339,31 @@ void Window::Handle(const SDL_Event& event) {
     const Nanos arrival = Now() - std::chrono::milliseconds(age);
     for (const KeyCode& key : input.keys) waiting_.Keep(key, arrival);
   }
-  if (input.toggleFullScreen) {
-    fullScreen_ = !fullScreen_;
-    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    Show(true);
-  }
-  if (input.redraw) {
-    // The texture may have lost its pixels.
-    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
-      std::fill(dirty_.begin(), dirty_.end(), true);
-    }
-    Show(true);
-  }
+  if (input.toggleFullScreen) ToggleFullScreen();
+  if (input.redraw) Show(true);
   if (input.click || input.press) pressedOrClicked_ = true;
   if (input.close) closeAsked_ = true;
+}
+
+void Window::ToggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  if (WindowManagerRuns(window_)) {
+    SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullScreen_) {
+    // Without a window manager nobody acts on a request to go full screen:
+    // the window itself covers the screen, and goes back where it was.
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) == 0) {
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+  } else {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  Show(true);
 }
 
 void Window::ActOnSignals() {
@@ -481,6 +444,10 @@ void Window::HeedSignals() {
   WaitForEvents(Now());
 }
 
+void Window::WhenDisplayGone(std::function<void(const std::string&)> lastWords) {
+  OnDisplayGone(window_, std::move(lastWords));
+}
+
 void Window::HoldLastFrame() {
   // Keys typed before the line appeared (a second Esc) do not take it away at once.
   WaitForEvents(Now(), false);
@@ -492,17 +459,11 @@ void Window::HoldLastFrame() {
 
 std::vector<std::uint32_t> Window::ReadShownPixels(int& width, int& height) {
   std::vector<std::uint32_t> pixels;
-  if (onSurface_) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    width = surface->w;
-    height = surface->h;
-    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    return pixels;
-  }
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  width = surface->w;
+  height = surface->h;
   pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
   return pixels;
 }

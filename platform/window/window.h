@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,16 +30,16 @@ class WindowClosed : public std::runtime_error {
 
 struct WindowSettings {
   std::string fontPath = kVgaFontPath;
-  int scale = 0;  // 0: the largest whole scale that fits the screen
-  // Draw through SDL's renderer even where the window's surface would do (as
-  // on a high-DPI display): for the tests of that way.
-  bool useRenderer = false;
+  // 0: the largest whole scale that fits the screen, or below 1 the largest
+  // size that fits; a scale that does not fit is refused.
+  int scale = 0;
 };
 
 class Window final : public Display, public KeySource, public Clock {
  public:
-  // Opens the window, or throws WindowError with one line for the player: no
-  // display, or a font that is missing or lacks a glyph of code page 437.
+  // Opens the window, or throws WindowError with one line for the player: a
+  // font that is missing, no font or lacks a glyph of code page 437, no
+  // display, or a scale too large for the screen.
   explicit Window(const WindowSettings& settings);
   ~Window() override;
   Window(const Window&) = delete;
@@ -52,6 +53,11 @@ class Window final : public Display, public KeySource, public Clock {
   double SecondsSinceMidnight() override;
   // Takes the signals, the keys and the window's events that came, without waiting.
   void HeedSignals() override;
+
+  // Calls `lastWords` with the cause ("the display :83 went away") if the
+  // display goes away under the game, just before the display library ends
+  // the program.
+  void WhenDisplayGone(std::function<void(const std::string&)> lastWords);
 
   // Keeps the last frame (the closing line) in the window until a key, a
   // click or the window is closed.
@@ -74,34 +80,34 @@ class Window final : public Display, public KeySource, public Clock {
   void WaitForEvents(std::optional<Nanos> deadline, bool closeEnds = true);
   void Handle(const SDL_Event& event);
   void ActOnSignals();
+  // F11: full screen, or back to the window's size and place before it.
+  void ToggleFullScreen();
   // Shows the picture: the cells that changed, or with `whole` all of it and the letterbox.
   void Show(bool whole = false);
-  void ShowOnSurface(bool whole);
-  void ShowWithRenderer();
   // Draws one cell of the picture, scaled; returns the window pixels it covers.
   SDL_Rect DrawCellOnSurface(SDL_Surface* surface, int row, int column);
+  // The colour of window pixel (x, y) of the placed picture, sharp or mixed.
+  std::uint32_t NearestPixel(int x, int y) const;
+  std::uint32_t MixedPixel(int x, int y) const;
   void StartSignalWatch();
   void StopSignalWatch();
 
   GlyphAtlas atlas_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool videoOpen_ = false;
   Picture picture_;
   TextScreen painted_;  // what the picture holds, valid while havePainted_
   bool havePainted_ = false;
   // The cells of the picture not yet shown, row after row.
   std::vector<bool> dirty_ = std::vector<bool>(kScreenRows * kScreenColumns, true);
-  // Without high-DPI scaling the picture goes straight onto the window's
-  // surface, only the cells that changed; with it, through a renderer.
-  bool onSurface_ = true;
   int surfaceWidth_ = 0;  // the size the scaling tables were made for
   int surfaceHeight_ = 0;
   Placement place_;
-  std::vector<int> sourceX_;  // for each pixel of the placed picture, its picture pixel
-  std::vector<int> sourceY_;
+  bool smooth_ = false;  // the picture below scale 1: its pixels mixed
+  Resampling columns_;   // how the picture's columns and rows are shown
+  Resampling rows_;
   bool fullScreen_ = false;
+  SDL_Rect windowed_{};  // where the window was before it covered the screen
   WindowKeys keys_;
   WaitingKeys waiting_;
   bool closeAsked_ = false;

@@ -3,12 +3,12 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/cp437.h"
+#include "platform/system/data_files.h"
 
 namespace {
 
@@ -46,49 +46,93 @@ GlyphBitmap BitmapOf(SDL_Surface* surface) {
   return bitmap;
 }
 
+bool Blank(const GlyphBitmap& bitmap) {
+  for (const std::uint16_t row : bitmap) {
+    if (row != 0) return false;
+  }
+  return true;
+}
+
+// Up to 32 of the characters `codes` names, as UTF-8 between spaces, and " ..." for the rest.
+std::string CharacterList(const std::vector<int>& codes) {
+  std::string list;
+  for (std::size_t i = 0; i < codes.size() && i < 32; ++i) {
+    list += i == 0 ? "" : " ";
+    list += Cp437ToUtf8(std::string(1, static_cast<char>(codes[i])));
+  }
+  return list + (codes.size() > 32 ? " ..." : "");
+}
+
+std::string Characters(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
 }  // namespace
 
 GlyphAtlas LoadGlyphAtlas(const std::string& path) {
-  {
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe) throw WindowError(MissingFontMessage(path, std::strerror(errno)));
+  const DataFileRead file = ReadBoundedFile(path, kFontFileLimit);
+  switch (file.outcome) {
+    case DataFileRead::Outcome::kRead:
+      break;
+    case DataFileRead::Outcome::kMissing:
+      throw WindowError(MissingFontMessage(path, "No such file or directory"));
+    case DataFileRead::Outcome::kNotRegular:
+      throw WindowError(
+          MissingFontMessage(path, file.reason.empty() ? "not a regular file" : file.reason));
+    case DataFileRead::Outcome::kTooLarge:
+      throw WindowError("the font " + path + " is larger than " +
+                        std::to_string(kFontFileLimit / (1024 * 1024)) +
+                        " MiB: not a font of the PC's text mode");
+    case DataFileRead::Outcome::kUnreadable:
+      throw WindowError(MissingFontMessage(path, file.reason));
   }
+  return GlyphAtlasFromBytes(file.bytes, path);
+}
+
+GlyphAtlas GlyphAtlasFromBytes(std::string_view bytes, const std::string& name) {
+  if (bytes.empty()) throw WindowError("the font " + name + " is empty");
   const TtfSession session;
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (memory == nullptr) throw WindowError("cannot read the font " + name + ": " + SDL_GetError());
+  // The font closes the memory it reads from.
   const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
-      TTF_OpenFont(path.c_str(), kGlyphHeight), &TTF_CloseFont);
-  if (!font) throw WindowError(MissingFontMessage(path, "not a TrueType font"));
+      TTF_OpenFontRW(memory, 1, kGlyphHeight), &TTF_CloseFont);
+  if (!font) throw WindowError("the font " + name + " is not a TrueType font");
   TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);
 
-  std::string missing;
-  int missingCount = 0;
+  std::vector<int> missing;
   for (int code = 1; code < 256; ++code) {
     if (!TTF_GlyphIsProvided32(font.get(), kCp437ToUnicode[static_cast<std::size_t>(code)])) {
-      if (missingCount++ < 32) {
-        missing += missing.empty() ? "" : " ";
-        missing += Cp437ToUtf8(std::string(1, static_cast<char>(code)));
-      }
+      missing.push_back(code);
     }
   }
-  if (missingCount > 0) {
-    throw WindowError("the font " + path + " lacks " + std::to_string(missingCount) +
-                      (missingCount == 1 ? " character" : " characters") +
-                      " of code page 437: " + missing + (missingCount > 32 ? " ..." : ""));
+  if (!missing.empty()) {
+    throw WindowError("the font " + name + " lacks " + Characters(missing.size()) +
+                      " of code page 437: " + CharacterList(missing));
   }
 
   GlyphAtlas atlas;
   const SDL_Color white{255, 255, 255, 255};
-  // Code 0 has no character of its own: it stays blank.
+  // Code 0 has no character of its own: it stays blank, as do the space and
+  // the no-break space; every other character draws something, or the font
+  // is damaged (cut short, its outlines gone) and the window would stay black.
+  std::vector<int> undrawn;
   for (int code = 1; code < 256; ++code) {
     SDL_Surface* surface =
         TTF_RenderGlyph32_Solid(font.get(), kCp437ToUnicode[static_cast<std::size_t>(code)], white);
-    if (surface == nullptr) {
-      throw WindowError("the font " + path + " cannot draw the character " +
-                        Cp437ToUtf8(std::string(1, static_cast<char>(code))));
+    GlyphBitmap& bitmap = atlas.glyphs[static_cast<std::size_t>(code)];
+    if (surface != nullptr) {
+      if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+      bitmap = BitmapOf(surface);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      SDL_FreeSurface(surface);
     }
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    atlas.glyphs[static_cast<std::size_t>(code)] = BitmapOf(surface);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    if (code != ' ' && code != 255 && (surface == nullptr || Blank(bitmap)))
+      undrawn.push_back(code);
+  }
+  if (!undrawn.empty()) {
+    throw WindowError("the font " + name + " is damaged: " + Characters(undrawn.size()) +
+                      " of code page 437 draw nothing: " + CharacterList(undrawn));
   }
   return atlas;
 }

@@ -4,13 +4,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 inline constexpr int kGlyphWidth = 9;
 inline constexpr int kGlyphHeight = 16;
 inline constexpr char kVgaFontPath[] = "/usr/share/fonts/pc/Px_IBM_VGA9.ttf";
+// A font of the PC's text mode is some 70 KiB; a file over this is refused
+// unread, as a FIFO, a device or a folder is.
+inline constexpr std::size_t kFontFileLimit = std::size_t{4} * 1024 * 1024;
 
 // The window cannot be shown: no display, or no usable font. The message is
 // one line for the player.
@@ -31,8 +36,15 @@ struct GlyphAtlas {
   }
 };
 
-// Renders every glyph of code page 437 from the font at `path`. Throws
-// WindowError naming the path (and the fonts-pc package for the VGA font) when
-// the file is missing or unreadable, and naming the characters when the font
-// lacks any of code page 437's glyphs.
+// Renders every glyph of code page 437 from the font at `path`, read as the
+// fighter file is (without blocking, a regular file, at most kFontFileLimit
+// bytes). Throws WindowError naming the path (and the fonts-pc package for the
+// VGA font) when the file is missing, unreadable or no regular file, and
+// otherwise as GlyphAtlasFromBytes does.
 GlyphAtlas LoadGlyphAtlas(const std::string& path);
+
+// Renders every glyph of code page 437 from the font file's bytes. Throws
+// WindowError naming `name` for an empty file or one that is no TrueType font,
+// naming the characters when the font lacks any of code page 437's glyphs, and
+// naming those that draw nothing (but the blanks) when it is damaged.
+GlyphAtlas GlyphAtlasFromBytes(std::string_view bytes, const std::string& name);

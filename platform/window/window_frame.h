@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "console/text_screen.h"
@@ -47,6 +48,31 @@ Placement PlacePicture(int width, int height);
 // The largest whole scale at which the picture (720x540 per step) fits a screen
 // area of `width` x `height`; at least 1.
 int FittingScale(int width, int height);
+
+// The size the window opens at on a screen whose usable area is `width` x
+// `height` (0 x 0 where the system does not say), for `scale` as asked (0:
+// the largest that fits): 720x540 times a whole scale, or where not even
+// 720x540 fits and no scale was asked, the largest 4:3 size that does. A
+// scale that does not fit the screen is refused: `error` says so and names
+// the largest that fits.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  std::string error;
+};
+WindowSize ChooseWindowSize(int scale, int width, int height);
+
+// How a line of `from` picture pixels is shown on `to` window pixels. Sharp
+// (each window pixel the picture pixel under its middle) unless `smooth`:
+// then each window pixel mixes the picture pixels it covers, weighted by how
+// much of each it covers, out of 256.
+struct Resampling {
+  std::vector<int> nearest;  // for each window pixel, the picture pixel under its middle
+  std::vector<int> start;    // window pixel i mixes taps start[i] .. start[i + 1] - 1
+  std::vector<int> source;   // each tap's picture pixel
+  std::vector<int> weight;   // and its weight; a window pixel's weights add up to 256
+};
+Resampling Resample(int from, int to, bool smooth);
 
 // The game's icon: two fighters facing each other, drawn with the game's own
 // glyphs in the VGA font on black, as 64x64 ARGB8888 pixels.

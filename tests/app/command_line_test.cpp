@@ -53,8 +53,8 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"-x"}, "unknown option '-x'"},
       {{"-mx"}, "unknown option '-x'"},
       {{"-xm"}, "unknown option '-x'"},
-      {{"gameplay.dat"}, "unknown option 'gameplay.dat'"},
-      {{"--", "--help"}, "unknown option '--help'"},
+      {{"gameplay.dat"}, "unexpected argument 'gameplay.dat'"},
+      {{"--", "--help"}, "unexpected argument '--help'"},
       {{"--mute", "--data"}, "--data needs a file name"},
       {{"-d"}, "--data needs a file name"},
       {{"-md"}, "--data needs a file name"},
@@ -68,6 +68,14 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale"},
       {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed --scale"},
       {{"--li=x"}, "--list takes no argument"},
+      // The words are quoted with what a terminal would act on written out.
+      {{"--\x1b]0;X\a"}, "unknown option '--\\e]0;X\\x07'"},
+      {{"-\x1b"}, "unknown option '-\\e'"},
+      {{"\x1b[2J\xc2\x9b"}, "unexpected argument '\\e[2JU+009B'"},
+      {{"--",
+        "\xe2\x80\xae"
+        "evil\n"},
+       "unexpected argument 'U+202Eevil\\x0a'"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
@@ -147,10 +155,10 @@ TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
       {{"--simulate", "0"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate=abc"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate", "1000001"}, "--simulate takes a number of matches from 1 to 1000000"},
-      {{"--simulate", "abc"}, "unknown option 'abc'"},
+      {{"--simulate", "abc"}, "unexpected argument 'abc'"},
       {{"--simulate", "1x"}, "--simulate takes a number of matches from 1 to 1000000"},
-      {{"--check", "a.dat", "b.dat"}, "unknown option 'b.dat'"},
-      {{"--list", "extra"}, "unknown option 'extra'"},
+      {{"--check", "a.dat", "b.dat"}, "unexpected argument 'b.dat'"},
+      {{"--list", "extra"}, "unexpected argument 'extra'"},
       {{"--list", "--simulate"}, "--check, --simulate and --list go one at a time"},
       {{"--check", "--list"}, "--check, --simulate and --list go one at a time"},
       {{"--csv"}, "--csv goes with --simulate"},

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "console/cp437.h"
 #include "core/fighter_file.h"
 #include "support/test_console.h"
 
@@ -69,7 +70,7 @@ std::vector<std::string> Findings(const std::string& bytes) {
   std::vector<std::string> shown;
   for (const CheckFinding& f : CheckFighterFile(bytes, "f.dat").findings) {
     constexpr const char* kLabels[] = {"error", "warning", "note"};
-    std::string where = f.line > 0 ? std::to_string(f.line) + ":" + std::to_string(f.item) : "-";
+    std::string where = f.line > 0 ? std::to_string(f.line) + ":" + std::to_string(f.column) : "-";
     shown.push_back(where + " " + kLabels[static_cast<int>(f.kind)] + ": " + f.reason);
   }
   return shown;
@@ -117,27 +118,37 @@ TEST(Check, EachKindOfProblemWhereItStands) {
       // What the game refuses, in its own words.
       {"a damage of 0",
        ShippedWith(Zed(",10,\"Zed's", ",0,\"Zed's")),
-       {"8:4 error: damage of \"Zed\": 0 must be greater than 0; a match would never end"}},
+       {"8:13 error: damage of \"Zed\": 0 must be greater than 0; a match would never end"}},
       {"a text for a number",
        ShippedWith(Zed("33,", "thirty,")),
-       {"8:2 error: life of \"Zed\": \"thirty\" is not a number"}},
+       {"8:7 error: life of \"Zed\": \"thirty\" is not a number"}},
       {"a speed that loses the chance",
        ShippedWith(Zed(",35,", ",100001,")),
-       {"8:3 error: speed of \"Zed\": 100001 is more than 100000; past that, the game's "
+       {"8:10 error: speed of \"Zed\": 100001 is more than 100000; past that, the game's "
         "single-precision numbers lose the chance in the exchange roll, and two such fighters "
         "could tie for ever"}},
       {"a fraction for a colour",
        ShippedWith(Zed(",7,", ",7.5,")),
-       {"8:8 error: colour of \"Zed\": 7.5 must be a whole number"}},
+       {"8:68 error: colour of \"Zed\": 7.5 must be a whole number"}},
       {"a character code page 437 lacks, in a UTF-8 file",
        ShippedWith(Zed("Zed's dead", "Zed\u2019s dead")),
-       {"8:5 error: first quote of \"Zed\": \"\u2019\" is not a code page 437 character, so the "
+       {"8:16 error: first quote of \"Zed\": \"\u2019\" is not a code page 437 character, so the "
         "game cannot show it"}},
-      {"a file that ends inside a record",
+      {"a file that ends inside a record the game reads",
+       ShippedWith(std::nullopt, {"\"Zed\",33,35"}),
+       {"25:10 error: the file ends inside the record \"Zed\" that begins on line 25: its damage "
+        "(item 4 of 9) is missing"}},
+      {"a file that ends after a record's name: said where the record stops, in file order",
+       ShippedWith(std::nullopt, {"\"Zed\""}),
+       {"25:1 error: the file ends inside the record \"Zed\" that begins on line 25: its life "
+        "(item 2 of 9) is missing"}},
+      // Past the last record the game needs, the game reads nothing.
+      {"a file that ends inside a record after the last one the game reads",
        ShippedWith(kZed, {"\"Zedd\",33,35"}),
        {"26:1 warning: name of \"Zedd\" is not in the roster, so no side can choose this record",
-        "26:4 error: the file ends inside the record \"Zedd\" that begins on line 26: its damage "
-        "(item 4 of 9) is missing"}},
+        "26:11 warning: the file ends inside the record \"Zedd\" that begins on line 26: its "
+        "damage (item 4 of 9) is missing; ignored: the game reads no further than the record "
+        "\"De-Superman\" on line 25, the last it needs"}},
       {"no record for \"Random\"",
        ShippedWith(kZed).substr(ShippedWith(kZed).find('\n') + 1),
        {"- error: no record named \"Random\"; both sides start on it, so the game stops at "
@@ -145,9 +156,10 @@ TEST(Check, EachKindOfProblemWhereItStands) {
       // A quote left open: the game reads every record after it out of step.
       {"an unclosed quote",
        ShippedWith(Zed("\"Too fast to live...\"", "\"Too fast to live...")),
-       {"8:6 error: second quote of \"Zed\": the quote that opens here is not closed on its line",
-        "8:6 note: the records after this quote are read out of step until it is closed; they "
-        "are checked once it is"}},
+       {"8:35 error: second quote of \"Zed\": the quote that opens here is not closed on its "
+        "line",
+        "8:35 note: the game reads the records after this quote out of step, so they may be "
+        "misread; the check goes on from the next line"}},
       // What the game accepts but shows badly or never uses.
       {"a long name",
        ShippedWith(kZed, {"\"Zed the Magnificent\",33,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\""}),
@@ -157,7 +169,8 @@ TEST(Check, EachKindOfProblemWhereItStands) {
         "box shows 15 and the rest runs over its border"}},
       {"a quote too long on the left",
        ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzzz")),
-       {"8:7 warning: third quote of \"Zed\" is 33 characters; a knockout on the left clears 32 of "
+       {"8:57 warning: third quote of \"Zed\" is 33 characters; a knockout on the left clears 32 "
+        "of "
         "them, and the rest stays on the screen until the match is over"}},
       // The longest that fit: what a knockout clears on the left, and on the right.
       {"a quote that a knockout on the left clears whole",
@@ -165,7 +178,8 @@ TEST(Check, EachKindOfProblemWhereItStands) {
        {}},
       {"a quote that a knockout on the right clears whole",
        ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzz... z")),
-       {"8:7 warning: third quote of \"Zed\" is 37 characters; a knockout on the left clears 32 of "
+       {"8:57 warning: third quote of \"Zed\" is 37 characters; a knockout on the left clears 32 "
+        "of "
         "them, and the rest stays on the screen until the match is over"}},
       {"a name that fills the selection screen's box",
        ShippedWith(kZed, {"\"Zed the Mighty!\",33,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\""}),
@@ -173,21 +187,23 @@ TEST(Check, EachKindOfProblemWhereItStands) {
         "this record"}},
       {"a quote too long on either side",
        ShippedWith(Zed("Zzzzz...", "Zzzzz... zzzzz... zzzzz... zzzzz... zz")),
-       {"8:7 warning: third quote of \"Zed\" is 38 characters; a knockout clears 32 of them on the "
+       {"8:57 warning: third quote of \"Zed\" is 38 characters; a knockout clears 32 of them on "
+        "the "
         "left and 37 on the right, and the rest stays on the screen until the match is over"}},
       {"an attack of 3",
        ShippedWith(Zed("\"-ZZ-\"", "\"-Z-\"")),
-       {"8:9 warning: attack of \"Zed\" is \"-Z-\", 3 characters, not 4; the hit animations are "
+       {"8:70 warning: attack of \"Zed\" is \"-Z-\", 3 characters, not 4; the hit animations are "
         "drawn for 4"}},
       {"colour 0",
        ShippedWith(Zed(",7,", ",0,")),
-       {"8:8 warning: colour of \"Zed\" is 0, black, which cannot be seen on the black screen"}},
+       {"8:68 warning: colour of \"Zed\" is 0, black, which cannot be seen on the black screen"}},
       {"colour 16",
        ShippedWith(Zed(",7,", ",16,")),
-       {"8:8 warning: colour of \"Zed\" is 16, not a colour from 1 to 15; it shows as 0 (black)"}},
+       {"8:68 warning: colour of \"Zed\" is 16, not a colour from 1 to 15; it shows as 0 (black)"}},
       {"colour -1",
        ShippedWith(Zed(",7,", ",-1,")),
-       {"8:8 warning: colour of \"Zed\" is -1, not a colour from 1 to 15; it shows as 15 (white)"}},
+       {"8:68 warning: colour of \"Zed\" is -1, not a colour from 1 to 15; it shows as 15 "
+        "(white)"}},
       {"two records of one name",
        ShippedWith(kZed, {Zed(",7,", ",3,")}),
        {"26:1 warning: name \"Zed\" already has a record on line 8; the game only ever uses that "
@@ -199,20 +215,106 @@ TEST(Check, EachKindOfProblemWhereItStands) {
       {"a record no side can choose, with a value only a fight refuses",
        ShippedWith(kZed, {"\"Zedd\",33,35,0,\"a\",\"b\",\"c\",7,\"-ZZ-\""}),
        {"26:1 warning: name of \"Zedd\" is not in the roster, so no side can choose this record",
-        "26:4 warning: damage of \"Zedd\": 0 must be greater than 0; a match would never end (the "
+        "26:14 warning: damage of \"Zedd\": 0 must be greater than 0; a match would never end (the "
         "game never loads this record, so it does not refuse it)"}},
       {"a UTF-8 character in a file read as code page 437",
        ShippedWith(Zed("Zed's dead", "Zed\u2019s dead"), {}, true),
-       {"8:5 warning: first quote of \"Zed\" holds \"\u2019\", which is not a code page 437 "
+       {"8:16 warning: first quote of \"Zed\" holds \"\u2019\", which is not a code page 437 "
         "character; the file is read as code page 437, so it shows as \"ΓÇÖ\""}},
       {"a tab",
        ShippedWith(Zed("Zed's dead", "Zed's\tdead")),
-       {"8:5 warning: first quote of \"Zed\" holds a tab, which the game shows as \"○\""}},
+       {"8:16 warning: first quote of \"Zed\" holds a tab, which the game shows as \"○\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Findings(c.bytes), c.findings);
   }
+}
+
+// What a careful modder still trips over: each case with every message the
+// check gives for it, no more.
+TEST(Check, FindsEverythingTheGameWouldTripOver) {
+  const std::string shipped = ShippedWith(kZed);
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string pobNoDamage = "\"Pob\",69,0,0,";
+  std::string withoutDebugFighter = shipped;
+  withoutDebugFighter.erase(withoutDebugFighter.find("\"De-Superman\""));
+  const std::string cp437 = Utf8ToCp437(shipped).value();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> findings;
+  };
+  const std::vector<Case> cases = {
+      {"a byte that is not UTF-8 in a file with a UTF-8 byte order mark",
+       "\xEF\xBB\xBF" + ShippedWith(Zed("Zed's dead", "Zed\xE9s dead")),
+       {"8:16 error: first quote of \"Zed\": the byte \\xe9 is not UTF-8, but the file starts "
+        "with a UTF-8 byte order mark, so it must be UTF-8 throughout"}},
+      {"a code page 437 copy of the shipped file", cp437, {}},
+      {"a life of 0",
+       ShippedWith(Zed("\"Zed\",33,", "\"Zed\",0,")),
+       {"8:7 warning: life of \"Zed\" is 0; a fighter needs a life above 0 to fight: its matches "
+        "end in a knockout before the first exchange"}},
+      {"a life below 0",
+       ShippedWith(Zed("\"Zed\",33,", "\"Zed\",-5,")),
+       {"8:7 warning: life of \"Zed\" is -5; a fighter needs a life above 0 to fight: its matches "
+        "end in a knockout before the first exchange"}},
+      {"no record for the debug fighter",
+       withoutDebugFighter,
+       {"- error: no record named \"De-Superman\"; the game stops when a side is given the debug "
+        "fighter (d, then 1 or 2, on the selection screen) (Input past end of file)"}},
+      // The check goes on after a slip, and finds a mistake further down.
+      {"an unclosed quote, and a damage of 0 further down",
+       replaced(ShippedWith(Zed("\"Too fast to live...\"", "\"Too fast to live...")),
+                "\"Pob\",69,0,8,", pobNoDamage),
+       {"8:35 error: second quote of \"Zed\": the quote that opens here is not closed on its "
+        "line",
+        "8:35 note: the game reads the records after this quote out of step, so they may be "
+        "misread; the check goes on from the next line",
+        "16:12 error: damage of \"Pob\": 0 must be greater than 0; a match would never end"}},
+      {"a record one item short, and a damage of 0 further down",
+       replaced(ShippedWith(Zed(",35,10,", ",10,")), "\"Pob\",69,0,8,", pobNoDamage),
+       {"8:1 error: the record \"Zed\" has 8 items where 9 are needed; the game reads it and "
+        "every record after it out of step (the check goes on from the next line)",
+        "16:12 error: damage of \"Pob\": 0 must be greater than 0; a match would never end"}},
+      {"a record split over two lines, which the game reads in step",
+       ShippedWith(Zed(",\"Zed's dead", "\n\"Zed's dead")),
+       {}},
+      {"a record one item too many",
+       ShippedWith(Zed(",35,10,", ",35,35,10,")),
+       {"8:1 error: the record \"Zed\" has 10 items where 9 are needed; the game reads it and "
+        "every record after it out of step (the check goes on from the next line)"}},
+      {"a match that would last weeks",
+       replaced(shipped, "\"Gusk\",60,4,9,", "\"Gusk\",100000,4,0.01,"),
+       {"- warning: a match of Gusk against Gusk lasts at least 57 days at \"486\": the winner "
+        "must land 10552839 hits or more at about 0.49 seconds a hit"}},
+      // Past the last record the game needs, it reads nothing.
+      {"text after the last record the game reads",
+       ShippedWith(kZed, {"These fighters were made for the club's night"}),
+       {"26:1 warning: the file ends inside the record \"These fighters were made for the club's "
+        "night\" that begins on line 26: its life (item 2 of 9) is missing; ignored: the game "
+        "reads no further than the record \"De-Superman\" on line 25, the last it needs",
+        "26:1 warning: name of \"These fighters were made for the club's night\" is not in the "
+        "roster, so no side can choose this record",
+        "26:1 warning: name of \"These fighters were made for the club's night\" is 45 "
+        "characters; the selection screen's box shows 15 and the rest runs over its border"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Findings(c.bytes), c.findings);
+  }
+}
+
+// Text after the records the game reads is no error: the game plays the file.
+TEST(Check, TextTheGameNeverReadsExitsZero) {
+  const std::string path =
+      TempFile("after.dat", ShippedWith(kZed, {"\"Zedd\",33,35", "and a line of notes"}));
+  const CheckRun run = Check(path);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_TRUE(run.out.ends_with(": 26 records read, 0 errors, 3 warnings\n")) << run.out;
+  std::filesystem::remove(path);
 }
 
 // What the check calls an error the game refuses with the same reason, and
@@ -258,33 +360,37 @@ TEST(Check, AFileWithSeveralProblemsListsThemAllInFileOrder) {
   EXPECT_EQ(run.status, 1);
   const std::string f = kSeveralFile + ":";
   const std::vector<std::string> expected = {
-      f + "2:4: error: damage of \"Tango Ace\": 0 must be greater than 0; a match would never end",
-      f + "3:2: error: life of \"Gusk\": \"sixty\" is not a number",
-      f + "5:8: warning: colour of \"Corin\" is 0, black, which cannot be seen on the black screen",
-      f + "5:9: warning: attack of \"Corin\" is \"AXE!!\", 5 characters, not 4; the hit animations "
+      f + "2:19: error: damage of \"Tango Ace\": 0 must be greater than 0; a match would never end",
+      f + "3:8: error: life of \"Gusk\": \"sixty\" is not a number",
+      f + "5:87: warning: colour of \"Corin\" is 0, black, which cannot be seen on the black "
+          "screen",
+      f + "5:89: warning: attack of \"Corin\" is \"AXE!!\", 5 characters, not 4; the hit "
+          "animations "
           "are drawn for 4",
-      f + "8:5: warning: first quote of \"Zed\" is 49 characters; a knockout clears 32 of them on "
+      f + "8:16: warning: first quote of \"Zed\" is 49 characters; a knockout clears 32 of them on "
           "the left and 37 on the right, and the rest stays on the screen until the match is over",
-      f + "10:6: warning: second quote of \"Pally\" is 33 characters; a knockout on the left "
+      f + "10:41: warning: second quote of \"Pally\" is 33 characters; a knockout on the left "
           "clears "
           "32 of them, and the rest stays on the screen until the match is over",
       f + "11:1: warning: name of \"Sir Reginald Longname\" is not in the roster, so no side can "
           "choose this record",
       f + "11:1: warning: name of \"Sir Reginald Longname\" is 21 characters; the selection "
           "screen's box shows 15 and the rest runs over its border",
-      f + "16:8: warning: colour of \"Kip Morse\" is 17, not a colour from 1 to 15; it shows as 1 "
+      f + "16:69: warning: colour of \"Kip Morse\" is 17, not a colour from 1 to 15; it shows as 1 "
           "(blue)",
       f + "27:1: warning: name \"Zed\" already has a record on line 8; the game only ever uses "
           "that "
           "first one",
-      f + "27:4: warning: damage of \"Zed\": 0 must be greater than 0; a match would never end "
+      f + "27:13: warning: damage of \"Zed\": 0 must be greater than 0; a match would never end "
           "(the "
           "game never loads this record, so it does not refuse it)",
       f + "28:1: warning: name \"Pob\" already has a record on line 17; the game only ever uses "
           "that first one",
-      f + "28:4: error: the file ends inside the record \"Pob\" that begins on line 28: its damage "
-          "(item 4 of 9) is missing",
-      kSeveralFile + ": 28 records read, 3 errors, 10 warnings",
+      // Past the last record the game needs: the game never reads it.
+      f + "28:10: warning: the file ends inside the record \"Pob\" that begins on line 28: its "
+          "damage (item 4 of 9) is missing; ignored: the game reads no further than the record "
+          "\"De-Superman\" on line 26, the last it needs",
+      kSeveralFile + ": 28 records read, 2 errors, 11 warnings",
   };
   EXPECT_EQ(Lines(run.out), expected);
 }

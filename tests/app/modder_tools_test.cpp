@@ -10,6 +10,7 @@
 
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
+#include "core/roster.h"
 
 namespace {
 const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
@@ -51,7 +52,9 @@ TEST(RosterList, OneFighterALineInRosterOrderWithItsColoursName) {
   std::ostringstream out, err;
   ASSERT_EQ(RunList(kShippedFile, out, err), 0) << err.str();
   const std::vector<std::string> lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 24u) << "a heading and 23 fighters";
+  // A heading, every fighter and "Random", "De-Superman", a blank line and the note.
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kRosterSize) + 5)
+      << "a heading, every fighter, Random, De-Superman and a note";
   EXPECT_TRUE(lines[0].starts_with(" #  Name ")) << lines[0];
   EXPECT_TRUE(lines[1].starts_with(" 1  Tango Ace  ")) << lines[1];
   EXPECT_TRUE(lines[23].starts_with("23  Q V  ")) << lines[23];
@@ -81,6 +84,29 @@ TEST(RosterList, OneFighterALineInRosterOrderWithItsColoursName) {
   EXPECT_EQ(lines[0].find("Colour"), lines[1].find("13 light magenta"));
   EXPECT_EQ(lines[0].find("Attack"), lines[1].find("~♫♫~"));
   EXPECT_EQ(lines[0].find("Attack"), lines[23].find("?QV?"));
+  // The two records that are no fighters, without a number, and what they are.
+  EXPECT_TRUE(lines[24].starts_with(" -  Random  ")) << lines[24];
+  EXPECT_TRUE(lines[25].starts_with(" -  De-Superman  ")) << lines[25];
+  EXPECT_EQ(lines[25].substr(lines[0].find("Speed"), 5), "  100");
+  EXPECT_EQ(lines[26], "");
+  EXPECT_TRUE(lines[27].starts_with("\"Random\" and \"De-Superman\" (-) are no fighters to choose"))
+      << lines[27];
+}
+
+TEST(RosterList, NumbersAsTheFileWritesThem) {
+  const std::string path = ShippedFileWith(
+      "Zed", "\"Zed\",100000,-2.50,0.01,\"Zed's dead, baby\",\"b\",\"c\",7,\"-ZZ-\"");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunList(path, out, err), 0) << err.str();
+  const std::vector<std::string> lines = Lines(out.str());
+  const std::string& zed = lines.at(7);
+  const auto under = [&](const std::string& heading, std::size_t width) {
+    return zed.substr(lines[0].find(heading) + std::string(heading).size() - width, width);
+  };
+  EXPECT_EQ(under("Life", 6), "100000") << zed;
+  EXPECT_EQ(under("Speed", 5), "-2.50") << zed;
+  EXPECT_EQ(under("Damage", 4), "0.01") << zed;
+  std::filesystem::remove(path);
 }
 
 TEST(RosterList, ColourNames) {
@@ -93,13 +119,29 @@ TEST(RosterList, ColourNames) {
   for (const auto& [color, label] : cases) EXPECT_EQ(ColorLabel(color), label);
 }
 
-TEST(RosterList, AFighterWithoutARecordStopsAsTheGameWould) {
+// A fighter without a record is listed as such, as --check only warns of it;
+// a record the game refuses stops the list as it stops the game.
+TEST(RosterList, AFighterWithoutARecordIsListedAndARefusedRecordStops) {
   const std::string path = ShippedFileWith("Zed", "\"Zedd\",33,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\"");
   std::ostringstream out, err;
-  EXPECT_EQ(RunList(path, out, err), 1);
-  EXPECT_EQ(err.str(),
-            "brawlomatic: Input past end of file: no record named \"Zed\" in " + path + "\n");
+  EXPECT_EQ(RunList(path, out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::vector<std::string> lines = Lines(out.str());
+  ASSERT_GT(lines.size(), 8u);
+  EXPECT_TRUE(lines[7].starts_with(" 7  Zed  ")) << lines[7];
+  EXPECT_NE(lines[7].find("(no record in the file)"), std::string::npos) << lines[7];
+  EXPECT_TRUE(lines[8].starts_with(" 8  Brack  ")) << lines[8];
   std::filesystem::remove(path);
+
+  const std::string refused =
+      ShippedFileWith("Zed", "\"Zed\",thirty,35,10,\"a\",\"b\",\"c\",7,\"-ZZ-\"");
+  std::ostringstream refusedOut, refusedErr;
+  EXPECT_EQ(RunList(refused, refusedOut, refusedErr), 1);
+  EXPECT_EQ(refusedOut.str(), "");
+  EXPECT_EQ(refusedErr.str(),
+            "brawlomatic: " + refused +
+                " line 8, item 2 (life of \"Zed\"): \"thirty\" is not a number\n");
+  std::filesystem::remove(refused);
 }
 
 TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
@@ -130,12 +172,13 @@ TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
   const std::vector<std::string> reportLines = Lines(report.out);
   const auto heading =
       std::find(reportLines.begin(), reportLines.end(), "the column, on the right");
-  ASSERT_GE(reportLines.end() - heading, 2 + 23) << report.out;
-  for (int row = 1; row <= 23; ++row) {
+  const int fighters = kRosterSize - 1;
+  ASSERT_GE(reportLines.end() - heading, 2 + fighters) << report.out;
+  for (int row = 1; row <= fighters; ++row) {
     const std::string& line = *(heading + 1 + row);
-    ASSERT_GE(line.size(), 23u * 4) << line;
-    const std::string cells = line.substr(line.size() - 23 * 4);
-    for (int column = 1; column <= 23; ++column) {
+    ASSERT_GE(line.size(), static_cast<std::size_t>(fighters) * 4) << line;
+    const std::string cells = line.substr(line.size() - fighters * 4);
+    for (int column = 1; column <= fighters; ++column) {
       if (row == column) continue;
       const std::string cell = cells.substr((column - 1) * 4, 4);
       if (row == 7) {
@@ -149,21 +192,22 @@ TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
 
   const ToolRun csv = Simulate({.dataPath = path, .matches = 20, .csv = true, .seed = 1});
   const std::vector<std::string> lines = Lines(csv.out);
-  ASSERT_EQ(lines.size(), 24u);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(fighters) + 1);
   EXPECT_TRUE(lines[0].starts_with("left \\ right,Tango Ace,Gusk,")) << lines[0];
-  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), 23);
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), fighters);
   // Zed's row: 100 against everyone but itself; Zed's column: 0 for everyone else.
   std::istringstream zedRow(lines[7]);
   std::vector<std::string> cells;
   for (std::string cell; std::getline(zedRow, cell, ',');) cells.push_back(cell);
-  ASSERT_EQ(cells.size(), 24u);
+  ASSERT_EQ(cells.size(), static_cast<std::size_t>(fighters) + 1);
   EXPECT_EQ(cells[0], "Zed");
-  for (int column = 1; column <= 23; ++column) {
+  for (int column = 1; column <= fighters; ++column) {
     if (column != 7) {
       EXPECT_EQ(cells[column], "100.0") << column;
     }
   }
-  for (int row = 1; row <= 23; ++row) {
+  for (int row = 1; row <= fighters; ++row) {
     if (row == 7) continue;
     std::vector<std::string> rowCells;
     std::istringstream in(lines[row]);

@@ -78,3 +78,24 @@ TEST(Cp437, TextThatIsNotCodePage437OrNotUtf8IsRefused) {
   EXPECT_EQ(Utf8ToCp437(""), "");
   EXPECT_EQ(Utf8ToCp437("Gusk, 40"), "Gusk, 40") << "plain text is its own codes";
 }
+
+TEST(Cp437, AppendUtf8UsesTheShortestFormAtEveryLengthBoundary) {
+  struct Case {
+    char32_t ch;
+    const char* bytes;
+  } cases[] = {
+      {U'\x7F', "\x7F"},
+      {U'\x80', "\xC2\x80"},
+      {U'\x7FF', "\xDF\xBF"},
+      {U'\x800', "\xE0\xA0\x80"},
+      {U'\xFFFF', "\xEF\xBF\xBF"},
+      {U'\x10000', "\xF0\x90\x80\x80"},
+      {U'\x10FFFF', "\xF4\x8F\xBF\xBF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.ch));
+    std::string out = "a";
+    AppendUtf8(out, c.ch);
+    EXPECT_EQ(out, std::string("a") + c.bytes);
+  }
+}

@@ -122,6 +122,14 @@ TEST(FighterFile, ReadsEveryKindOfItemInAnyLayout) {
   }
 }
 
+TEST(FighterFile, ACarriageReturnEndsAnUnquotedLastItem) {
+  TestConsole t;
+  t.dataFiles["bare_crlf.dat"] = "Gusk,60,4,9,a,b,c,6,xoxo\r\n";
+  Fighter fighter = NamedFighter("Gusk");
+  LoadFighter(t.con, "bare_crlf.dat", fighter);
+  EXPECT_EQ(fighter.attack, "xoxo");
+}
+
 TEST(FighterFile, Utf8FileLoadsLikeItsCodePage437Twin) {
   const std::vector<FighterRecord> records = {
       Glyphs("Jörg ☺"_cp, 40, 10, 5, "Ça va?"_cp, "♥ ÿ ½"_cp, "Grüße"_cp, 14, "╬═►◄"_cp),

@@ -10,6 +10,7 @@
 
 #include "console/speed_screen.h"
 #include "core/fighter_file.h"
+#include "core/match_loop.h"
 #include "core/roster.h"
 #include "support/test_console.h"
 
@@ -73,6 +74,48 @@ TEST(RunMatch, EqualRollsLandNothingAndAHitToExactlyZeroEndsTheMatch) {
   EXPECT_EQ(state.right.life, 10);
   EXPECT_EQ(state.right.color, 4);
   EXPECT_EQ(t.con.screen.CurrentColor(), 11);
+}
+
+// A hit shows its life bar at once and its score only after the exchange
+// pause: the frame seen through the pause holds the new bar with the old
+// score, and the frame after it the new score.
+TEST(RunMatch, AHitsScoreAppearsOnlyAfterItsExchangePause) {
+  TestConsole t;
+  SelectionState state = MatchOf("Alpha", "Beta");
+  state.leftScore = 1000;
+  t.draws = {0.0f,  0.0f, 0.0f, 0.0f,  // quotes, arenas
+             0.9f,  0.1f,              // the left hits: Beta 10 - 5 = 5
+             0.1f,  0.9f,              // the right hits: Alpha 10 - 10 = 0
+             0.99f, 0.0f, 0.0f, 0.0f};
+  t.strictDraws = true;
+  RunMatch(t.con, kMatchFile, state);
+
+  const std::vector<TextScreen> frames = t.FramesBeforeWaits();
+  const std::vector<long> waits = t.WaitTicks();
+  ASSERT_EQ(frames.size(), waits.size());
+  struct Hit {
+    int barColumn;
+    int barCells;
+    const char* bar;  // the hit side's bar once the hit lands
+    int scoreColumn;
+    const char* before;
+    const char* after;
+  } hits[] = {
+      {40, 7, "LIFE██▌", 1, "Score: 1000", "Score: 1200"},
+      {1, 5, "LIFE ", 40, "Score: 0   ", "Score: 200 "},
+  };
+  for (const Hit& hit : hits) {
+    SCOPED_TRACE(hit.after);
+    std::size_t i = 0;
+    while (i < frames.size() && TextAt(frames[i], 23, hit.barColumn, hit.barCells) != hit.bar) ++i;
+    ASSERT_LT(i + 1, frames.size()) << "the hit's bar is shown, and more frames follow";
+    EXPECT_EQ(waits[i], DelayTicks(state.delays.exchangePause));
+    const auto scoreAt = [&](std::size_t frame) {
+      return TextAt(frames[frame], 22, hit.scoreColumn, 11);
+    };
+    EXPECT_EQ(scoreAt(i), hit.before);
+    EXPECT_EQ(scoreAt(i + 1), hit.after);
+  }
 }
 
 // The exchanges are rolled from a reseed made once the intro is over, so the

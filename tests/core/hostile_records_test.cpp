@@ -248,3 +248,55 @@ TEST(HostileRecords, TheWidestValuesTheFileMayHoldStayInsideTheSelectionBoxes) {
     }
   }
 }
+
+// A file that starts with a UTF-8 byte order mark is UTF-8: the mark is no part
+// of the first name, and a byte that is not UTF-8 (Latin-1's "é") is refused at
+// its line and item rather than turning the whole file into other glyphs.
+TEST(HostileRecords, AByteOrderMarkMakesTheFileUtf8) {
+  const std::string bytes =
+      "\xEF\xBB\xBF" + Record("Random", "0", "0", "0") +
+      "\"Gusk\",60,4,9,\"Caf\xE9!\",\"two\",\"three\",6,\"\xE2\x96\x93-=-\"\n";
+  EXPECT_EQ(LoadMessage(bytes, "Random"), "");
+  EXPECT_EQ(LoadMessage(bytes, "Gusk"),
+            kPath +
+                " line 2, item 5 (first quote of \"Gusk\"): the byte \\xe9 is not UTF-8, but the "
+                "file starts with a UTF-8 byte order mark, so it must be UTF-8 throughout");
+  // Without the bad byte the glyph is read as the one glyph it is.
+  TestConsole t;
+  t.dataFiles[kPath] = "\xEF\xBB\xBF" + Record("Gusk", "60", "4", "9") + "\xE2\x96\x93\n";
+  EXPECT_EQ(FindRecord(t.dataFiles[kPath], kPath, "Gusk").attack, "-==-");
+}
+
+// What a stop message quotes from outside the game, the file's name and its
+// characters, is written out where a terminal would act on it.
+TEST(HostileRecords, StopMessagesWriteOutControlCharacters) {
+  const std::string path = "\x1b]0;pwned\a.dat";
+  const std::string shown = "\\e]0;pwned\\x07.dat";
+  const std::string bytes = Record("Random", "0", "0", "0") +
+                            "\"Gusk\",60,4,9,\"\xC2\x9D"
+                            "evil\xC2\x9C\",\"\xE2\x80\xAE\",\"x\",6,"
+                            "\"\xE2\x96\x93\xE2\x96\x93\xE2\x96\x93\xE2\x96\x93\"\n";
+  const auto stop = [&](const std::string& name) {
+    try {
+      FindRecord(bytes, path, name);
+    } catch (const DataFileStop& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(stop("Gusk"), shown +
+                              " line 2, item 5 (first quote of \"Gusk\"): \"U+009D\" is not a code "
+                              "page 437 character, so the game cannot show it");
+  EXPECT_EQ(stop("Zed"), stop("Gusk"));
+  EXPECT_EQ(FindRecord(Record("Random", "0", "0", "0"), path, "Random").name, "Random");
+  try {
+    FindRecord(Record("Random", "0", "0", "0"), path, "Zed");
+    ADD_FAILURE() << "Zed has no record";
+  } catch (const DataFileStop& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Input past end of file: no record named \"Zed\" in " + shown);
+  }
+  DataFileRead missing;
+  missing.outcome = DataFileRead::Outcome::kMissing;
+  EXPECT_EQ(DataFileReadProblem(path, missing), "File not found: " + shown);
+}

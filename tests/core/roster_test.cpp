@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "core/fighter_file.h"
+#include "finishers/finisher_dispatch.h"
 #include "shipped_fighters.h"
 #include "support/test_console.h"
 
@@ -80,13 +86,15 @@ TEST(ResolveRandom, TheLargestDrawBelowOneStaysInTheRoster) {
 
 TEST(RosterName, EveryIndexNamesItsFighterAndEachOneLoads) {
   // Stepping onto a misspelt entry would stop the game with "Input past end of file".
+  ASSERT_EQ(static_cast<int>(kRosterFighters.size()), kRosterSize - 1)
+      << "the tests' list of fighters (shipped_fighters.h) names every fighter of the roster";
   for (int index = 1; index <= kRosterSize; ++index) {
     SCOPED_TRACE(index);
     float wrapped = static_cast<float>(index);
     std::string name;
     RosterName(wrapped, name);
     EXPECT_EQ(wrapped, index);
-    EXPECT_EQ(name, index <= 23 ? kRosterFighters[index - 1] : std::string("Random"));
+    EXPECT_EQ(name, index < kRosterSize ? kRosterFighters[index - 1] : std::string("Random"));
     TestConsole t;
     Fighter fighter = NamedFighter(name);
     EXPECT_NO_THROW(LoadFighter(t.con, kShippedDataFile, fighter));
@@ -107,5 +115,49 @@ TEST(ResolveRandom, EveryDrawGivesTheFighterOfItsRange) {
     std::string name = "Random";
     ResolveRandom(t.con, name);
     EXPECT_EQ(name, kRosterFighters[fighter]);
+  }
+}
+
+// The size and the wrap come from the table: a roster with one more fighter
+// before "Random" is walked over whole by the cursor keys, both ways.
+TEST(RosterName, TheCursorReachesEveryEntryOfARosterWithOneMoreFighter) {
+  std::vector<std::string_view> roster(kRosterNames.begin(), kRosterNames.end() - 1);
+  roster.push_back("Newcomer");
+  roster.push_back("Random");
+  const int size = static_cast<int>(roster.size());
+  for (const float step : {+1.0f, -1.0f}) {
+    SCOPED_TRACE(step);
+    float index = 1;
+    std::vector<int> visited;
+    for (int press = 0; press < size; ++press) {
+      index = index + step;
+      std::string name;
+      RosterName(roster, index, name);
+      ASSERT_GE(index, 1);
+      ASSERT_LE(index, size);
+      EXPECT_EQ(name, roster[static_cast<std::size_t>(index) - 1]);
+      visited.push_back(static_cast<int>(index));
+    }
+    // Up goes 2, 3, ... to "Random" and round to 1; down goes to "Random",
+    // the newcomer, ... down to 1.
+    EXPECT_EQ(visited.back(), 1);
+    EXPECT_EQ(visited[step > 0 ? size - 2 : 0], size) << "\"Random\", the last entry";
+    EXPECT_EQ(visited[step > 0 ? size - 3 : 1], size - 1) << "the newcomer";
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(std::adjacent_find(visited.begin(), visited.end()), visited.end());
+    EXPECT_EQ(static_cast<int>(visited.size()), size);
+  }
+}
+
+// Every fighter of the roster has one row in the finisher table, whatever
+// the roster's size; "Random" never wins and has none.
+TEST(RosterName, EveryRosterFighterHasOneFinisherRow) {
+  const std::span<const FinisherRow> table = FinisherTable();
+  EXPECT_EQ(static_cast<int>(table.size()), kRosterSize - 1);
+  for (int index = 1; index < kRosterSize; ++index) {
+    SCOPED_TRACE(RosterEntry(index));
+    EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                            [&](const FinisherRow& row) { return row.name == RosterEntry(index); }),
+              1);
   }
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "console/speed_screen.h"
-#include "core/game.h"
+#include "core/exchange.h"
+#include "core/match_loop.h"
 #include "support/test_console.h"
 
 namespace {

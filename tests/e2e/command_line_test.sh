@@ -1,5 +1,6 @@
 # The command line and the checks made before the terminal is touched: --help,
-# --version, bad usage (exit 2, usage on standard error), and standard input or
+# --version, bad usage (exit 2, the message and a pointer to --help on standard
+# error), outside text written out in every message, and standard input or
 # output that is not a terminal (exit 2 with one line, the terminal untouched).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -35,21 +36,75 @@ for option in --help --version; do
   [[ "$(cat "$work/err")" == "brawlomatic: write error: "* ]] || fail "$option into a full disk: $(cat "$work/err")"
 done
 
+# A usage error: its message and one line pointing to --help, which fit on any
+# terminal, and exit status 2.
 for bad in "--bogus" "-x" "extra" "--data" "--data=" "-d" "--mute --nope" "-m -- extra"; do
   # shellcheck disable=SC2086 # each case is a list of words
   run $bad
   [ "$status" = 2 ] || fail "'$bad' exits with $status, not 2"
   [ -z "$out" ] || fail "'$bad' writes to standard output: $out"
-  [[ "$err" == "brawlomatic: "*$'\n'"Usage: brawlomatic "* ]] || fail "'$bad' gives no usage on standard error: $err"
+  [[ "$err" == "brawlomatic: "*$'\n'"Try 'brawlomatic --help' for more information." ]] ||
+    fail "'$bad' does not point to --help on standard error: $err"
+  [ "$(wc -l <<<"$err")" = 2 ] || fail "'$bad' writes more than two lines: $err"
 done
 run --bogus
-[[ "$err" == *"'--bogus'"* ]] || fail "the message does not name the unknown option: $err"
+[[ "$err" == *"unknown option '--bogus'"* ]] || fail "the message does not name the unknown option: $err"
+run -m -- extra
+[[ "$err" == "brawlomatic: unexpected argument 'extra'"$'\n'* ]] || fail "a word after -- is not called unexpected: $err"
+
+installed="$("$game" --help | sed -n 's/^  \(\/.*\), where the game was installed\.$/\1/p')"
+[ -n "$installed" ] || fail "--help does not name the installed data folder"
+
+# Outside text in every message, from the command line, the environment, file
+# names and the fighters' file: C0 and C1 controls, bidirectional overrides and
+# isolates and zero-width characters are written out, never passed on.
+raw_bytes='[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]|\xe2\x80[\x8b-\x8f\xaa-\xae]|\xe2\x81[\xa0\xa6-\xa9]|\xd8\x9c|\xef\xbb\xbf'
+expect_written_out() {
+  local what=$1
+  if LC_ALL=C grep -qaP "$raw_bytes" "$work/out" "$work/err"; then
+    fail "$what passes raw control or invisible characters: $(cat -v "$work/out" "$work/err")"
+  fi
+  [ -s "$work/out" ] || [ -s "$work/err" ] || fail "$what says nothing"
+}
+evil_names=($'\e]0;X\a\e[2J' $'a\tb\x7f' $'\xc2\x9dpm\xc2\x9c' $'r\xe2\x80\xaetl\xe2\x81\xa6\xe2\x80\x8b\xef\xbb\xbf' $'latin\xe9')
+mkdir -p "$work/evil"
+for name in "${evil_names[@]}"; do
+  printf -v shown '%q' "$name"
+  run --data "$work/evil/$name.dat"
+  expect_written_out "--data $shown (missing)"
+  [[ "$status" = 1 && "$err" == "brawlomatic: File not found: $work/evil/"* ]] || fail "--data $shown: $status $err"
+  run "--$name"
+  expect_written_out "the option --$shown"
+  run "$name"
+  expect_written_out "the argument $shown"
+  run "-$name"
+  expect_written_out "the option -$shown"
+  # The places looked in, from the environment.
+  (cd "$work/evil" && env "HOME=$work/evil/$name" "XDG_DATA_HOME=/$name" "XDG_DATA_DIRS=/x/$name:/y" \
+    "$game" --list </dev/null >"$work/out" 2>"$work/err") || true
+  if [ ! -e "$installed/gameplay.dat" ]; then
+    expect_written_out "XDG folders $shown"
+    grep -qF "U+" "$work/err" || grep -qF '\' "$work/err" || fail "XDG folders $shown are not shown written out: $(cat -v "$work/err")"
+  fi
+  # A fighters' file of that name, its items holding that text: in a UTF-8
+  # file (the shipped one), and in an ASCII copy read as code page 437.
+  zed="s/^\"Zed\",33,35,10,\"Zed's dead/\"Zed\",33,35,10,\"Zed's $name dead/"
+  LC_ALL=C sed "$zed" "$data" >"$work/evil/$name.dat"
+  LC_ALL=C sed 's/[\x80-\xff]/x/g' "$data" | LC_ALL=C sed "$zed" >"$work/evil/$name-ascii.dat"
+  grep -qaF "$name" "$work/evil/$name.dat" "$work/evil/$name-ascii.dat" || fail "no fighters' file holds $shown"
+  for file in "$work/evil/$name.dat" "$work/evil/$name-ascii.dat"; do
+    run --check "$file"
+    expect_written_out "--check of $shown"
+    run --list --data "$file"
+    expect_written_out "--list of $shown"
+    run --simulate 1 --data "$file"
+    expect_written_out "--simulate of $shown"
+  done
+done
 
 # No fighters anywhere: the game stops at once, before the terminal, naming
 # every place it looked (in an empty folder, with empty data folders). Where
 # the game is installed on this machine, its data folder holds them: skipped.
-installed="$("$game" --help | sed -n 's/^  \(\/.*\), where the game was installed\.$/\1/p')"
-[ -n "$installed" ] || fail "--help does not name the installed data folder"
 if [ -e "$installed/gameplay.dat" ]; then
   echo "skipped the game without fighters: $installed/gameplay.dat is installed here"
 else

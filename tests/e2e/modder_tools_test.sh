@@ -19,7 +19,10 @@ cp "$data" "$work/fighters/gameplay.dat"
 here="$work/fighters"
 run --list
 [ "$status" = 0 ] || fail "--list exits with $status: $err"
-[ "$(wc -l <<<"$out")" = 24 ] || fail "--list prints $(wc -l <<<"$out") lines, not a heading and 23 fighters"
+[ "$(wc -l <<<"$out")" = 29 ] ||
+  fail "--list prints $(wc -l <<<"$out") lines, not a heading, 23 fighters, Random, De-Superman and a note"
+[[ "$(sed -n 25p <<<"$out")" == " -  Random "* && "$(sed -n 26p <<<"$out")" == " -  De-Superman "* ]] ||
+  fail "--list does not show Random and De-Superman unnumbered: $out"
 [[ "$(sed -n 8p <<<"$out")" == " 7  Zed "*"7 light grey"*"-ZZ-"* ]] || fail "--list row 7: $(sed -n 8p <<<"$out")"
 [ -z "$err" ] || fail "--list writes to standard error: $err"
 
@@ -59,9 +62,9 @@ sed 's/^"Zed",33,35,10,/"Zed",33,35,0,/; s/^"Pob",69,0,8,\(.*\),6,"oOOo"$/"Pob",
   "$data" >"$work/broken.dat"
 run --check "$work/broken.dat"
 [ "$status" = 1 ] || fail "--check of a file with an error exits with $status"
-[ "$(head -n 1 <<<"$out")" = "$work/broken.dat:8:4: error: damage of \"Zed\": 0 must be greater than 0; a match would never end" ] ||
+[ "$(head -n 1 <<<"$out")" = "$work/broken.dat:8:13: error: damage of \"Zed\": 0 must be greater than 0; a match would never end" ] ||
   fail "--check names the error: $out"
-[ "$(sed -n 2p <<<"$out")" = "$work/broken.dat:16:8: warning: colour of \"Pob\" is 0, black, which cannot be seen on the black screen" ] ||
+[ "$(sed -n 2p <<<"$out")" = "$work/broken.dat:16:64: warning: colour of \"Pob\" is 0, black, which cannot be seen on the black screen" ] ||
   fail "--check names the warning: $out"
 [ "$(tail -n 1 <<<"$out")" = "$work/broken.dat: 25 records read, 1 error, 1 warning" ] || fail "--check summary: $out"
 run --check "$work/broken.dat" "$work/other.dat"

@@ -3,7 +3,9 @@
 # import and held against the VGA colours of known cells: the speed screen, the
 # selection screen, a match, the closing line; then the window is closed as a
 # window manager closes it and the game must end with status 0. Also: no
-# display and a missing font each give one line and status 2, and SIGTERM
+# display and a missing font each give one line and status 2, as does every
+# file that is no font (a FIFO, a folder, a device, empty, cut short, huge,
+# not a font), display or not, at once; and SIGTERM
 # ends a game in the window as it does in the terminal.
 #   bash window_test.sh <path-to-brawlomatic> <source-dir>
 # Exits 77 (skipped) where Xvfb, xdotool or ImageMagick is missing.
@@ -61,6 +63,47 @@ set -e
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "without a display it wrote more than one line"
 grep -q "DISPLAY" "$work/err" || fail "without a display it did not say why: $(cat "$work/err")"
 
+# Files that are no font, each refused at once with its reason in one line,
+# status 2: run with the display of the moment (none, or the X server).
+mkfifo "$work/fifo.ttf"
+mkdir "$work/folder.ttf"
+: >"$work/empty.ttf"
+truncate -s 64M "$work/huge.ttf"
+head -c 23660 "$font" >"$work/cut.ttf"
+hostile_fonts() {
+  local where=$1 path reason status
+  while IFS='|' read -r path reason; do
+    "$game" --window --mute --data "$data" --font "$path" </dev/null >"$work/out" 2>"$work/err" &
+    game_pid=$!
+    # At once: a game that still runs after a few seconds waits on the file.
+    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game_pid" 2>/dev/null; then
+      kill -TERM "$game_pid"
+      for _ in $(seq 20); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+      kill -0 "$game_pid" 2>/dev/null && fail "$where, the font $path holds the game beyond SIGTERM"
+      fail "$where, the font $path was not refused at once"
+    fi
+    set +e
+    wait "$game_pid"
+    status=$?
+    set -e
+    game_pid=""
+    [ "$status" -eq 2 ] || fail "$where, the font $path ended the game with $status, not 2"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$where, the font $path gave more than one line"
+    grep -qF "$path" "$work/err" || fail "$where, the refusal does not name $path: $(cat "$work/err")"
+    grep -qF "$reason" "$work/err" || fail "$where, the font $path is not refused for \"$reason\": $(cat "$work/err")"
+  done <<EOF
+$work/fifo.ttf|(not a regular file)
+$work/folder.ttf|(Is a directory)
+/dev/zero|(not a regular file)
+$work/empty.ttf|is empty
+$work/cut.ttf|is damaged: 253 characters of code page 437 draw nothing
+$work/huge.ttf|is larger than 4 MiB
+$data|is not a TrueType font
+EOF
+}
+(unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && hostile_fonts "without a display")
+
 # A display named that nobody serves: SDL must not fall back on a window
 # nobody sees. One line, status 2.
 unused=2000
@@ -90,6 +133,17 @@ set -e
 [ "$status" -eq 2 ] || fail "with the font missing the game ended with $status, not 2"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "with the font missing it wrote more than one line"
 grep -qF "$work/Px_IBM_VGA9.ttf" "$work/err" || fail "the font's path is not named: $(cat "$work/err")"
+
+hostile_fonts "under X"
+
+# A scale larger than the screen: refused with the largest that fits, nothing opened.
+set +e
+"$game" --window --mute --data "$data" --scale 2 </dev/null >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "--scale 2 on a 1280x1024 screen ended with $status, not 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "--scale 2 on a 1280x1024 screen gave more than one line"
+grep -qF "the largest that fits is 1" "$work/err" || fail "--scale 2 was not refused with the largest that fits: $(cat "$work/err")"
 
 # Starts the game in its window, with more options if given.
 start_game() {
@@ -135,6 +189,29 @@ wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
 [ "$(pixel_color 10 27 4 5)" = "55FFFF" ] || fail "the box top's first line is not at pixel row 5"
 [ "$(pixel_color 10 27 4 6)" = "000000" ] || fail "the box top has no gap at pixel row 6"
 [ "$(pixel_color 10 27 4 7)" = "55FFFF" ] || fail "the box top's second line is not at pixel row 7"
+
+# F11 without a window manager (Xvfb runs none): the window covers the screen
+# with the picture letterboxed in it, and a second F11 gives back the very
+# same picture where it was.
+import -window root "$work/before.png"
+xdotool key F11
+screen_filled() {
+  xdotool getwindowgeometry --shell "$window" | grep -qx 'WIDTH=1280' &&
+    xdotool getwindowgeometry --shell "$window" | grep -qx 'HEIGHT=1024'
+}
+wait_until "full screen" 10 screen_filled
+read -r wx wy ww wh <<<"0 32 1280 960"
+wait_until "the speed screen in full screen" 10 cell_is 10 27 "000000 55FFFF"
+[ "$(cell_colors 1 1)" = "000000 0000AA" ] || fail "in full screen cell (1, 1) is not blue"
+[ "$(cell_colors 11 56)" = "000000 0000AA" ] || fail "in full screen the shadow is not blue"
+xdotool key F11
+back_in_window() {
+  import -window root "$work/after.png" &&
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)" = 0 ]
+}
+wait_until "the same picture after full screen and back" 10 back_in_window
+read -r wx wy ww wh < <(xdotool getwindowgeometry --shell "$window" |
+  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 
 # "2" for "486"; the title plays, then the selection screen's title box.
 xdotool key 2
@@ -207,4 +284,57 @@ set -e
 game_pid=""
 [ "$status" -eq 143 ] || fail "SIGTERM ended the game with status $status, not 143"
 
-echo "ok: the window shows every screen in VGA colours, closes with status 0, and ends on SIGTERM"
+# Starts an X server of its own with a screen of the given size, for the game.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_until "Xvfb" 10 test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+}
+stop_xvfb() {
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+}
+
+# A 640x480 screen, smaller than 720x540: the window opens at the largest 4:3
+# size that fits, the picture scaled smoothly: colours mixed at the glyphs'
+# edges (drawn sharp, the speed screen has three: black, blue, light cyan).
+stop_xvfb
+start_xvfb 640x480x24
+start_game
+[ "$ww" -eq 640 ] && [ "$wh" -eq 480 ] || fail "on a 640x480 screen the window is ${ww}x${wh}, not 640x480"
+several_colors() {
+  shoot && [ "$(convert "$work/shot.png" -unique-colors -depth 8 txt:- | tail -n +2 | wc -l)" -gt 4 ]
+}
+wait_until "the speed screen, scaled smoothly" 10 several_colors
+kill -TERM "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+# The X server goes away during a match: the game ends with status 1, its
+# own line naming the display and the X library's line on standard error.
+stop_xvfb
+start_xvfb 1280x1024x24
+start_game
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+xdotool key 2
+wait_until "the selection screen" 60 cell_is 2 25 "000000 55FFFF"
+xdotool key Return
+wait_until "the match's ground" 30 cell_is 15 1 "000000 00AA00"
+stop_xvfb
+set +e
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game went on after its X server went away"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 1 ] || fail "the X server gone ended the game with $status, not 1"
+grep -qxF "brawlomatic: the display $DISPLAY went away" "$work/err" ||
+  fail "the game did not name the display that went away: $(cat "$work/err")"
+grep -qF "X connection to $DISPLAY broken" "$work/err" ||
+  fail "the X library's line was not written: $(cat "$work/err")"
+
+echo "ok: the window shows every screen in VGA colours, goes full screen and back, fits a small screen, closes with status 0, ends on SIGTERM and when its X server goes away"

@@ -1,5 +1,6 @@
 # `cmake --install` as a new user runs it: a build configured for a prefix of
-# its own, installed there, and the installed game played from another folder.
+# its own (of the program's target alone), installed there, and the installed
+# game played from another folder.
 # It finds the shipped fighters in the data folder compiled in from the prefix,
 # with nothing in the current folder and nothing in the XDG data folders.
 #   bash install_test.sh <source-dir> <scratch-dir> [cmake options...]
@@ -11,11 +12,14 @@ prefix="$scratch/prefix"
 rm -rf "$prefix"
 mkdir -p "$scratch"
 cmake -S "$src" -B "$scratch/build" -DCMAKE_INSTALL_PREFIX="$prefix" -DBRAWL_TESTS=OFF "$@" >/dev/null
-cmake --build "$scratch/build" -j 4 >/dev/null
+# The program alone, as scripts/play.sh builds it: whatever builds the program
+# makes every file the install copies.
+cmake --build "$scratch/build" --target brawlomatic -j 4 >/dev/null
 cmake --install "$scratch/build" >/dev/null
 
 for file in bin/brawlomatic share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
   share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE \
+  share/doc/brawlomatic/copyright share/doc/brawlomatic/changelog.gz \
   share/applications/brawlomatic.desktop share/icons/hicolor/64x64/apps/brawlomatic.png; do
   [ -f "$prefix/$file" ] || { echo "FAIL: the install has no $file" >&2; exit 1; }
 done
@@ -44,7 +48,7 @@ tools() { (cd "$work/no-data" && env "${game_env[@]}" "$game" "$@" </dev/null); 
 installed="$prefix/share/brawlomatic/gameplay.dat"
 [ "$(tools --check)" = "$installed: 25 records read, 0 errors, 0 warnings" ] ||
   fail "--check of the installed game: $(tools --check 2>&1)"
-[ "$(tools --list | wc -l)" = 24 ] || fail "--list of the installed game: $(tools --list 2>&1)"
+[ "$(tools --list | wc -l)" = 29 ] || fail "--list of the installed game: $(tools --list 2>&1)"
 [[ "$(tools --simulate 5 --seed 1 | head -n 1)" == "2645 matches: 5 for each of the 529 pairings"* ]] ||
   fail "--simulate of the installed game: $(tools --simulate 5 --seed 1 2>&1 | head -n 3)"
 

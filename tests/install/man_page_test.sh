@@ -1,5 +1,6 @@
 # The man page renders without a warning at 80 columns, carries the version
-# being built, and names every option that --help lists.
+# being built, names every option that --help lists, and shows the same
+# options in its SYNOPSIS.
 #   bash man_page_test.sh <man-page> <brawlomatic> <version>
 # Uses man (man-db) where it is installed, else groff; exits 77 (skipped)
 # where neither is.
@@ -38,5 +39,13 @@ options="$("$game" --help | grep -oE -- '(^|[ ,])--?[A-Za-z][-A-Za-z]*' | tr -d 
 for option in $options; do
   grep -qF -- "$option" <<<"$text" || { echo "FAIL: the page does not name $option" >&2; failed=1; }
 done
+# The SYNOPSIS shows exactly the options --help lists, no fewer and none that
+# the program does not know.
+synopsis="$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$text")"
+synopsis_options="$(grep -oE -- '(^|[][ |,])--?[A-Za-z][-A-Za-z]*' <<<"$synopsis" | tr -d '][ |,' | sort -u)"
+missing="$(comm -23 <(echo "$options") <(echo "$synopsis_options"))"
+[ -z "$missing" ] || { echo "FAIL: the SYNOPSIS lacks options --help lists: "$missing >&2; failed=1; }
+unknown="$(comm -13 <(echo "$options") <(echo "$synopsis_options"))"
+[ -z "$unknown" ] || { echo "FAIL: the SYNOPSIS shows options --help does not list: "$unknown >&2; failed=1; }
 [ "$failed" = 0 ] && echo "PASS"
 exit "$failed"

@@ -188,7 +188,7 @@ TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
 TEST_F(DiskAudio, OpenedInTheBackgroundTheDeviceSoundsOnceItIsOpen) {
   {
     BackgroundAudio audio(false);
-    audio.WaitUntilReady();
+    while (!audio.Ready()) std::this_thread::sleep_for(1ms);
     audio.Play(Note{523.25f, 70ms, 10ms});
     std::this_thread::sleep_for(100ms);
   }

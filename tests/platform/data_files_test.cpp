@@ -122,5 +122,5 @@ TEST_F(DataFilesTest, AFileThatCannotBeReadSaysWhy) {
   const std::string message = StopMessageAsPlayer([&] { return StopMessage(path); });
   // A container's root may have no other user to become.
   if (message == "cannot give up root") GTEST_SKIP() << "root here cannot become another user";
-  EXPECT_EQ(message, "File not found: " + path + " (Permission denied)");
+  EXPECT_EQ(message, "Cannot read " + path + " (Permission denied)");
 }

@@ -13,24 +13,36 @@
 #include "support/test_console.h"
 
 namespace {
-bool sawAWin = false;
+// What the headless game showed and played, seen through the ports it draws
+// and sounds on; the backend does the rest.
+class Watched final : public Display, public AudioSink {
+ public:
+  void Present(const TextScreen& screen) override {
+    ++frames;
+    last = screen;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      if (RowText(screen, row).find("Wins: 1") != std::string::npos) sawAWin = true;
+    }
+  }
+  void Play(const Note&) override { ++notes; }
+
+  long frames = 0;
+  long notes = 0;
+  TextScreen last;
+  bool sawAWin = false;
+};
 }  // namespace
 
 TEST(NullBackend, PlaysAWholeGameHeadless) {
   NullBackend backend({"1", kKeyEnter, kKeyEsc});
-  backend.onFrame = [](const TextScreen& screen) {
-    for (int row = 1; row <= kScreenRows; ++row) {
-      if (RowText(screen, row).find("Wins: 1") != std::string::npos) sawAWin = true;
-    }
-  };
+  Watched watched;
   SeededRandom random;
   DiskDataFiles dataFiles;
-  Console con(backend, backend, backend, backend, random, dataFiles);
+  Console con(watched, backend, backend, watched, random, dataFiles);
   RunGame(con, BRAWL_DATA_DIR "/gameplay.dat");
 
-  EXPECT_GT(backend.Frames(), 100) << "the title and a match draw many frames";
-  EXPECT_GT(backend.Notes(), 0) << "the hits play their tones";
-  EXPECT_TRUE(sawAWin) << "the match ended with a win counted";
-  EXPECT_EQ(RowText(backend.LastFrame(), 1).substr(0, std::string(kClosingLine).size()),
-            kClosingLine);
+  EXPECT_GT(watched.frames, 100) << "the title and a match draw many frames";
+  EXPECT_GT(watched.notes, 0) << "the hits play their tones";
+  EXPECT_TRUE(watched.sawAWin) << "the match ended with a win counted";
+  EXPECT_EQ(RowText(watched.last, 1).substr(0, std::string(kClosingLine).size()), kClosingLine);
 }

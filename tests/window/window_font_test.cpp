@@ -2,15 +2,20 @@
 // of code page 437, and the fonts it refuses with a line the player can act on.
 #include "platform/window/window_font.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +168,78 @@ TEST(FontErrors, AFontWithoutEveryGlyphOfCodePage437IsRefusedWithTheMissingNamed
         << message;
     EXPECT_NE(message.find("1 character of code page 437: ₧"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+// Files that are no font, as a careless or a hostile player gives them: each
+// refused at once with its reason, in one line. An open of the FIFO (no
+// writer) that waited would hang here: e2e.window_test holds that case to a
+// bound under a signal.
+TEST(FontErrors, FilesThatAreNoFontAreRefusedWithTheirReason) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brawl-fonts-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string fifo = (folder / "fifo.ttf").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string empty = (folder / "empty.ttf").string();
+  std::ofstream(empty).close();
+  const std::string huge = (folder / "huge.ttf").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, kFontFileLimit + 1);
+  std::string cutText;
+  if (std::filesystem::exists(kVgaFontPath)) {
+    std::ifstream vga(kVgaFontPath, std::ios::binary);
+    cutText.assign(std::istreambuf_iterator<char>(vga), {});
+    // Its tables are whole, the outlines of nearly every glyph are gone.
+    cutText.resize(cutText.size() / 3);
+  }
+  const std::string cut = (folder / "cut.ttf").string();
+  std::ofstream(cut, std::ios::binary) << cutText;
+
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {fifo, "(not a regular file)"},
+      {folder.string(), "(Is a directory)"},
+      {"/dev/zero", "(not a regular file)"},
+      {empty, " is empty"},
+      {huge, " is larger than 4 MiB"},
+      {BRAWL_DATA_DIR "/gameplay.dat", " is not a TrueType font"},
+  };
+  if (!cutText.empty()) cases.push_back({cut, " is damaged: "});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      (void)LoadGlyphAtlas(c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const WindowError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.path), std::string::npos) << message;
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The bytes of a font that lost its glyphs' outlines: the refusal names the
+// characters that draw nothing, the blanks (space and no-break space) not among them.
+TEST(FontErrors, ADamagedFontNamesTheCharactersThatDrawNothing) {
+  if (!std::filesystem::exists(kVgaFontPath)) GTEST_SKIP() << kVgaFontPath << " is missing";
+  std::ifstream vga(kVgaFontPath, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(vga), {});
+  bytes.resize(bytes.size() / 3);
+  try {
+    (void)GlyphAtlasFromBytes(bytes, "cut.ttf");
+    FAIL() << "no error";
+  } catch (const WindowError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.find("the font cut.ttf is damaged: "), 0U) << message;
+    EXPECT_NE(message.find(" characters of code page 437 draw nothing: "), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(" ..."), std::string::npos) << message;
   }
 }
 

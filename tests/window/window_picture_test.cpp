@@ -88,17 +88,100 @@ TEST(PicturePlacement, TheWindowOpensAtTheLargestWholeScaleThatFits) {
   EXPECT_EQ(FittingScale(640, 480), 1);
 }
 
+// The size the window opens at on a screen's usable area, and the scales refused there.
+TEST(PicturePlacement, TheWindowOpensAtTheLargestSizeThatFitsAndRefusesAScaleThatDoesNot) {
+  struct Case {
+    int scale, width, height;
+    int openWidth, openHeight;
+    const char* error;  // a part of the refusal, or null
+  };
+  const Case cases[] = {
+      {0, 1280, 1024, 720, 540, nullptr},
+      {0, 1920, 1080, 1440, 1080, nullptr},
+      {0, 3840, 2160, 2880, 2160, nullptr},
+      {0, 720, 540, 720, 540, nullptr},
+      // Not even 720x540 fits: the largest 4:3 size that does.
+      {0, 640, 480, 640, 480, nullptr},
+      {0, 640, 452, 602, 452, nullptr},
+      {0, 800, 500, 666, 500, nullptr},
+      {0, 0, 0, 720, 540, nullptr},  // the system does not say
+      {1, 1280, 1024, 720, 540, nullptr},
+      {2, 1920, 1080, 1440, 1080, nullptr},
+      {16, 0, 0, 11520, 8640, nullptr},
+      {2, 1280, 1024, 0, 0,
+       "--scale 2 does not fit the screen (1280x1024 usable): the largest "
+       "that fits is 1"},
+      {16, 1920, 1080, 0, 0, "the largest that fits is 2"},
+      {1, 640, 480, 0, 0, "not even 1 does; without --scale the window opens"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "--scale " << c.scale << " on " << c.width << "x" << c.height);
+    const WindowSize size = ChooseWindowSize(c.scale, c.width, c.height);
+    if (c.error != nullptr) {
+      EXPECT_NE(size.error.find(c.error), std::string::npos) << size.error;
+      EXPECT_EQ(size.width * size.height, 0);
+    } else {
+      EXPECT_EQ(size.error, "");
+      EXPECT_EQ(size.width, c.openWidth);
+      EXPECT_EQ(size.height, c.openHeight);
+    }
+  }
+}
+
+// Sharp: each window pixel one picture pixel. Smooth: each window pixel the
+// picture pixels it covers, weighted by how much, the weights adding up to 256.
+TEST(PicturePlacement, ResamplingIsSharpOrMixesWhatEachWindowPixelCovers) {
+  const Resampling sharp = Resample(400, 540, false);
+  ASSERT_EQ(sharp.nearest.size(), 540U);
+  for (int i = 0; i < 540; ++i) {
+    ASSERT_EQ(sharp.start[i + 1] - sharp.start[i], 1) << i;
+    EXPECT_EQ(sharp.weight[sharp.start[i]], 256) << i;
+    EXPECT_EQ(sharp.source[sharp.start[i]], sharp.nearest[i]) << i;
+  }
+  EXPECT_EQ(sharp.nearest.front(), 0);
+  EXPECT_EQ(sharp.nearest.back(), 399);
+
+  // Halving: every window pixel is two picture pixels, half of each.
+  const Resampling half = Resample(720, 360, true);
+  for (int i = 0; i < 360; ++i) {
+    ASSERT_EQ(half.start[i + 1] - half.start[i], 2) << i;
+    EXPECT_EQ(half.source[half.start[i]], 2 * i);
+    EXPECT_EQ(half.weight[half.start[i]], 128);
+    EXPECT_EQ(half.weight[half.start[i] + 1], 128);
+  }
+  // Uneven shrinking and stretching: the weights of each window pixel add up
+  // to 256, its picture pixels are those it covers, in order.
+  for (const auto& [from, to] : {std::pair{720, 640}, {400, 480}, {720, 180}, {400, 101}}) {
+    SCOPED_TRACE(testing::Message() << from << " to " << to);
+    const Resampling mixed = Resample(from, to, true);
+    ASSERT_EQ(mixed.start.size(), static_cast<std::size_t>(to) + 1);
+    for (int i = 0; i < to; ++i) {
+      int sum = 0;
+      for (int t = mixed.start[i]; t < mixed.start[i + 1]; ++t) {
+        sum += mixed.weight[t];
+        EXPECT_GE(mixed.weight[t], 0);
+        if (t > mixed.start[i]) {
+          EXPECT_EQ(mixed.source[t], mixed.source[t - 1] + 1);
+        }
+      }
+      EXPECT_EQ(sum, 256) << i;
+      EXPECT_LE(mixed.source[mixed.start[i]], mixed.nearest[i]);
+      EXPECT_GE(mixed.source[mixed.start[i + 1] - 1], mixed.nearest[i]);
+    }
+    EXPECT_EQ(mixed.source.back(), from - 1);
+  }
+}
+
 class WindowPicture : public ::testing::Test {
  protected:
   void SetUp() override { SKIP_WITHOUT_VGA_FONT(); }
 };
 
-// Both ways of drawing: straight onto the window's surface, and through the
-// renderer a high-DPI display gets.
 TEST_F(WindowPicture, EveryCellIsItsGlyphInItsColourOnBlack) {
-  for (const auto& [scale, renderer] : {std::pair{1, false}, {2, false}, {1, true}, {2, true}}) {
-    SCOPED_TRACE(testing::Message() << "scale " << scale << (renderer ? ", renderer" : ""));
-    Window window(WindowSettings{kVgaFontPath, scale, renderer});
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    Window window(WindowSettings{kVgaFontPath, scale});
     const TextScreen screen = EveryCodeInEveryColor();
     window.Present(screen);
     const Shown shown = ReadShown(window);
@@ -140,9 +223,8 @@ TextScreen CornerBlocks() {
 }
 
 TEST_F(WindowPicture, AResizeLetterboxesThePictureAtFourByThreeFromTheLastFrame) {
-  for (const bool renderer : {false, true}) {
-    SCOPED_TRACE(renderer ? "renderer" : "surface");
-    Window window(WindowSettings{kVgaFontPath, 1, renderer});
+  {
+    Window window(WindowSettings{kVgaFontPath, 1});
     window.Present(CornerBlocks());
     const long framesBefore = window.FramesShown();
     struct Case {
@@ -181,6 +263,44 @@ TEST_F(WindowPicture, AResizeLetterboxesThePictureAtFourByThreeFromTheLastFrame)
     }
     // The window drew from the frame it had: the game presented nothing new.
     EXPECT_EQ(window.FramesShown(), framesBefore);
+  }
+}
+
+// Below scale 1 the picture is scaled smoothly: at half the width, the window
+// pixel that covers the last column of a white block and the first of the
+// black cell beside it is grey; when that cell turns white too, so does the
+// pixel, though it lies in the block's cell.
+TEST_F(WindowPicture, BelowScaleOneThePictureIsMixedAndEdgesFollowTheNextCell) {
+  Window window(WindowSettings{kVgaFontPath, 1});
+  TextScreen screen;
+  screen.ChangeColor(15);
+  screen.MoveCursor(1, 1);
+  screen.Write("\xDB");
+  window.Present(screen);
+  SDL_SetWindowSize(window.SdlWindow(), 360, 270);
+  PumpEvents(window);
+  Shown shown = ReadShown(window);
+  ASSERT_EQ(shown.width, 360);
+  const std::uint32_t white = VgaPixel(15);
+  const std::uint32_t black = VgaPixel(0);
+  EXPECT_EQ(shown.At(0, 0), white);
+  EXPECT_EQ(shown.At(5, 0), black);
+  // Window pixel 4 covers picture columns 8 (white) and 9 (black), half each.
+  const std::uint32_t edge = shown.At(4, 0);
+  EXPECT_EQ(edge, 0xFF808080u) << std::hex << edge;
+
+  screen.MoveCursor(1, 2);
+  screen.Write("\xDB");
+  window.Present(screen);
+  shown = ReadShown(window);
+  EXPECT_EQ(shown.At(4, 0), white) << std::hex << shown.At(4, 0);
+
+  // Back at scale 1: sharp again, no pixel mixed.
+  SDL_SetWindowSize(window.SdlWindow(), 720, 540);
+  PumpEvents(window);
+  shown = ReadShown(window);
+  for (const std::uint32_t pixel : shown.pixels) {
+    ASSERT_TRUE(pixel == white || pixel == black) << std::hex << pixel;
   }
 }
 

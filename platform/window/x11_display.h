@@ -1,0 +1,20 @@
+// What the window needs of the X server beneath SDL, where it runs on one:
+// whether a window manager runs there (without one, a window asked to go full
+// screen stays as it is), and the last words when the server goes away (the
+// X library then ends the program itself, after its own line on standard
+// error). The X library is the one SDL already loaded; without X (Wayland)
+// neither applies.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <string>
+
+// False only where the window is on an X server that no window manager serves.
+bool WindowManagerRuns(SDL_Window* window);
+
+// Calls `lastWords` with the cause ("the display :83 went away") when the X
+// server of `window` goes away, before the X library's own line and exit.
+// Safe to call where the window is not on X: nothing is done.
+void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> lastWords);
