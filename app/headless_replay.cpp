@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
+#include "core/match_loop.h"
 
 HeadlessReplay ReplayHeadless(const Recording& recording, const std::string& path,
                               VirtualMachine& machine) {

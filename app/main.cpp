@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, dataPath, plan, quiet)
-                            : Play(line, dataPath, plan);
+      outcome =
+          line.window ? PlayInWindow(line, dataPath, plan, quiet) : Play(line, dataPath, plan);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();

@@ -86,7 +86,9 @@ void RecordingCast(benchmark::State& state) {
     CastComposer composer(profile, kCastTerminalType);
     std::string cast = composer.Header();
     VirtualMachine machine;
-    machine.onFrame = [&](const TextScreen& screen, Nanos at) { cast += composer.Frame(screen, at); };
+    machine.onFrame = [&](const TextScreen& screen, Nanos at) {
+      cast += composer.Frame(screen, at);
+    };
     const HeadlessReplay replay = ReplayHeadless(recording, "memory", machine);
     if (replay.mismatch || !replay.stop.empty()) state.SkipWithError("the replay failed");
     castBytes = cast.size();
