@@ -108,7 +108,12 @@ line="$(grep -n '^key [0-9]* zz$' "$work/bad.rec" | head -n 1 | cut -d: -f1)"
 start_game --mute --replay "$work/bad.rec"
 [ "$(wait_for_exit 30)" = 1 ] || fail "a damaged recording was not refused"
 wait_for_text "brawlomatic: $work/bad.rec:$line: the key is not" 10
-[ "$(pane '#{alternate_on}')" = 0 ] || fail "the terminal was taken over for a damaged recording"
+# Told before the terminal is needed: without one it is still the recording's fault.
+status=0
+"$game" --replay "$work/bad.rec" </dev/null >"$work/bad.out" 2>"$work/bad.err" || status=$?
+[ "$status" = 1 ] || fail "without a terminal a damaged recording gave status $status: $(cat "$work/bad.err")"
+grep -qF "brawlomatic: $work/bad.rec:$line: the key is not" "$work/bad.err" ||
+  fail "without a terminal: $(cat "$work/bad.err")"
 "$game" --check "$work/bad.rec" >"$work/check.out" && fail "--check passed a damaged recording"
 grep -q "^$work/bad.rec:$line: error: " "$work/check.out" || fail "--check said: $(cat "$work/check.out")"
 
