@@ -9,7 +9,7 @@
 #include "app/whole_write.h"
 
 TerminalProfile CastTerminalProfile() {
-  return ReadTerminalProfile(kCastTerminalType, -1, GlyphSet::kUnicode, false);
+  return ReadOtherTerminalProfile(kCastTerminalType, GlyphSet::kUnicode);
 }
 
 std::string JsonString(const std::string& text) {
