@@ -19,6 +19,7 @@ enum LongOnlyKey : int {
   kCheckKey = kFirstLongOnly,
   kSimulateKey,
   kCsvKey,
+  kJobsKey,
   kListKey,
   kSeedKey,
   kSpeedKey,
@@ -47,6 +48,7 @@ constexpr OptionRow kOptions[] = {
     {"check", kCheckKey, optional_argument, nullptr},
     {"simulate", kSimulateKey, optional_argument, nullptr},
     {"csv", kCsvKey, no_argument, nullptr},
+    {"jobs", kJobsKey, required_argument, "a number of threads"},
     {"list", kListKey, no_argument, nullptr},
     {"seed", kSeedKey, required_argument, "a whole number"},
     {"speed", kSpeedKey, required_argument, "1, 2 or 3"},
@@ -200,6 +202,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       case kCsvKey:
         line.csv = true;
         break;
+      case kJobsKey: {
+        const std::string text = optarg;
+        if (text.empty() || text.size() > 4 ||
+            text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1)
+          return BadUsage("--jobs takes a number of threads from 1 to 9999");
+        line.jobs = std::stoi(text);
+        break;
+      }
       case kSeedKey:
         line.seed = ParseSeed(optarg);
         if (!line.seed)
@@ -268,6 +278,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (optind < argc) return BadUsage("unexpected argument '" + std::string(argv[optind]) + "'");
   if (line.csv && line.action != CommandLine::Action::kSimulate)
     return BadUsage("--csv goes with --simulate");
+  if (line.jobs != 0 && line.action != CommandLine::Action::kSimulate)
+    return BadUsage("--jobs goes with --simulate");
   if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
     return BadUsage("--demo and --speed are for the game, not for --check, --simulate or --list");
   if (line.action != CommandLine::Action::kPlay && line.window)
@@ -326,6 +338,8 @@ std::string UsageText() {
          "                      roster; print win rates, exchanges, one-sided pairings\n"
          "                      and the win matrix; with --seed S the same on every run\n"
          "      --csv           with --simulate: print the win matrix as CSV instead\n"
+         "      --jobs N        with --simulate: play the pairings on N threads (default:\n"
+         "                      one per processor); the same report for any N\n"
          "      --list          print the roster as a table\n"
          "\n"
          "Without --data the fighters come from the first gameplay.dat found in:\n"

@@ -18,6 +18,7 @@ struct CommandLine {
   std::string checkPath;              // --check FILE; empty: the file the game would use
   int matches = 1000;                 // --simulate N: matches per pairing
   bool csv = false;                   // --csv: the simulation's matrix as CSV
+  int jobs = 0;                       // --jobs N: the simulation's threads; 0: one per processor
   std::optional<std::uint64_t> seed;  // --seed S
   int speed = 0;                      // --speed 1|2|3; 0: ask on the speed screen
   bool demo = false;                  // --demo

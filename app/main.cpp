@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/data_file_search.h"
+#include "app/front_end_modules.h"
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
 #include "app/session_plan.h"
@@ -23,17 +24,29 @@
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
-#include "platform/audio/audio_output.h"
+#include "platform/audio/sound_module.h"
+#include "platform/system/background_audio.h"
 #include "platform/system/data_files.h"
 #include "platform/system/quiet_stderr.h"
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
-#include "platform/window/window.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif
 
 namespace {
+
+#ifdef BRAWL_SOUND_MODULE_FILE
+// A test build that looks for the sound under a name no module has.
+constexpr const char* kSoundModule = BRAWL_SOUND_MODULE_FILE;
+#else
+constexpr const char* kSoundModule = kSoundModuleFile;
+#endif
+
+// The sound as the game opens it: its module loaded on the opening thread.
+BackgroundAudio::Opener SoundOpener() {
+  return [] { return LoadSound(kSoundModule); };
+}
 
 // How a game ended, acted on once the terminal is given back.
 struct Outcome {
@@ -87,7 +100,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
   return Guarded([&](Outcome& outcome) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
-    BackgroundAudio audio(line.mute);
+    BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
@@ -122,15 +135,15 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     settings.scale = line.scale;
 
     // Declared in this order so that the sound closes before the window.
-    Window window(settings);
+    LoadedWindow window(settings);
     window.WhenDisplayGone([&quiet](const std::string& cause) {
       if (quiet) quiet->Restore();
       std::fprintf(stderr, "brawlomatic: %s\n", cause.c_str());
       std::fflush(stderr);
     });
-    BackgroundAudio audio(line.mute);
+    BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
-    SessionPorts ports(plan, window, window, window, dataFiles);
+    SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
     RunSession(con, dataPath, ports.options());

@@ -5,6 +5,7 @@
 
 #include "app/data_check.h"
 #include "app/data_file_search.h"
+#include "app/parallel_simulation.h"
 #include "app/recording_check.h"
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
@@ -40,7 +41,8 @@ int RunModderTool(const CommandLine& line) {
         status = RunSimulate({.dataPath = data.path,
                               .matches = line.matches,
                               .csv = line.csv,
-                              .seed = line.seed.value_or(SeedFromClock())},
+                              .seed = line.seed.value_or(SeedFromClock()),
+                              .jobs = line.jobs > 0 ? line.jobs : DefaultSimulationJobs()},
                              std::cout, std::cerr);
         break;
       default:

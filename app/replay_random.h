@@ -22,5 +22,9 @@ class ReplayRandom final : public RandomSource {
   std::uint64_t next_;
 };
 
+// The seed of stream `stream` of `seed`: neighbouring seeds and neighbouring
+// streams give unrelated values (as --simulate's pairings each draw from one).
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t stream);
+
 // A seed as written on the command line: a whole number from 0 to 2^64 - 1.
 std::optional<std::uint64_t> ParseSeed(std::string_view text);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/replay_random.h"
+#include "app/parallel_simulation.h"
 #include "app/roster_list.h"
 #include "app/text_table.h"
 #include "console/cp437.h"
@@ -141,11 +141,6 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
     return 1;
   }
 
-  // As the game does before a match's exchanges: the reseed takes the seed's
-  // first value.
-  ReplayRandom random(request.seed);
-  random.Reseed(0);
-
   const auto start = std::chrono::steady_clock::now();
   ProgressLine progressLine;
   const SimulationProgress progress = [&](int done, int total) {
@@ -153,7 +148,8 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
     if (line) err << *line << std::endl;
   };
   try {
-    const SimulationTable table = SimulateMatches(random, fighters, request.matches, progress);
+    const SimulationTable table =
+        SimulateOnThreads(fighters, request.matches, request.seed, request.jobs, progress);
     out << (request.csv ? SimulationCsv(table) : SimulationReport(table, request));
   } catch (const EndlessMatch& endless) {
     err << "brawlomatic: " << ShowOutsideText(request.dataPath) << ": " << endless.what() << "\n";

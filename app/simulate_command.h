@@ -16,6 +16,7 @@ struct SimulateRequest {
   int matches = 1000;  // per ordered pairing
   bool csv = false;
   std::uint64_t seed = 0;
+  int jobs = 1;  // threads that play the pairings
 };
 
 // The report: each fighter's win rate against the others, the average

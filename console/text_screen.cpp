@@ -1,12 +1,26 @@
 #include "console/text_screen.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
-TextScreen::TextScreen() = default;
+namespace {
+
+// Marks for rows, unique over every screen of the process.
+std::uint64_t NewMark() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+TextScreen::TextScreen() {
+  for (auto& mark : marks_) mark = NewMark();
+}
 
 void TextScreen::Clear() {
   for (Cell& cell : cells_) cell = Cell{' ', static_cast<std::uint8_t>(ShownColor(7))};
+  for (auto& mark : marks_) mark = NewMark();
   cursorRow_ = 1;
   cursorColumn_ = 1;
 }
@@ -21,6 +35,11 @@ void TextScreen::ChangeColor(int color) {
 }
 
 void TextScreen::Write(std::string_view cp437) {
+  if (cp437.empty()) return;
+  if (cursorRow_ >= 1 && cursorRow_ <= kScreenRows && cursorColumn_ <= kScreenColumns &&
+      cursorColumn_ + static_cast<int>(cp437.size()) > 1) {
+    marks_[static_cast<std::size_t>(cursorRow_ - 1)] = NewMark();
+  }
   for (const char code : cp437) {
     if (cursorRow_ >= 1 && cursorRow_ <= kScreenRows && cursorColumn_ >= 1 &&
         cursorColumn_ <= kScreenColumns) {

@@ -39,10 +39,19 @@ class TextScreen {
   // The colour as the game set it (it may be 16 or more); cells hold it as shown.
   int CurrentColor() const { return color_; }
 
+  // A mark of what row `row` holds: a new one whenever the row is written or
+  // cleared (never 0), carried along when the screen is copied, so a display
+  // that has shown a row with this mark need not compare the row again.
+  std::uint64_t RowMark(int row) const { return marks_[static_cast<std::size_t>(row - 1)]; }
+
   // The codes of `length` cells from (row, column), as code page 437 text.
   std::string Codes(int row, int column, int length) const;
 
-  friend bool operator==(const TextScreen&, const TextScreen&) = default;
+  // The same cells, cursor and colour (the row marks aside).
+  friend bool operator==(const TextScreen& a, const TextScreen& b) {
+    return a.cells_ == b.cells_ && a.cursorRow_ == b.cursorRow_ &&
+           a.cursorColumn_ == b.cursorColumn_ && a.color_ == b.color_;
+  }
 
  private:
   static int Index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
@@ -51,6 +60,7 @@ class TextScreen {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   int color_ = 7;
+  std::array<std::uint64_t, kScreenRows> marks_{};
 };
 
 // The number format of PrintNumberLine: a sign position ("-" or a blank), the

@@ -13,6 +13,23 @@ long long SimulationTable::WinsOf(int fighter) const {
   return wins;
 }
 
+PairingResult SimulatePairing(RandomSource& random, const Fighter& left, const Fighter& right,
+                              int matches) {
+  PairingResult result;
+  for (int match = 0; match < matches; ++match) {
+    const QuietMatch played = PlayQuietMatch(random, left, right);
+    if (played.endless) {
+      throw EndlessMatch(Cp437ToUtf8(left.name) + " against " + Cp437ToUtf8(right.name) +
+                         " never ends: " + std::to_string(kStuckExchanges) +
+                         " exchanges in a row changed nothing");
+    }
+    result.exchanges += played.exchanges;
+    if (played.winner == ExchangeHit::kLeft) ++result.leftWins;
+    if (played.winner == ExchangeHit::kRight) ++result.rightWins;
+  }
+  return result;
+}
+
 SimulationTable SimulateMatches(RandomSource& random, const std::vector<Fighter>& fighters,
                                 int matchesPerPairing, const SimulationProgress& progress) {
   SimulationTable table;
@@ -23,20 +40,11 @@ SimulationTable SimulateMatches(RandomSource& random, const std::vector<Fighter>
   table.rightWins.assign(static_cast<std::size_t>(count) * count, 0);
   for (int i = 0; i < count; ++i) {
     for (int j = 0; j < count; ++j) {
-      int& leftWins = table.leftWins[i * count + j];
-      int& rightWins = table.rightWins[i * count + j];
-      for (int match = 0; match < matchesPerPairing; ++match) {
-        const QuietMatch played = PlayQuietMatch(random, fighters[i], fighters[j]);
-        if (played.endless) {
-          throw EndlessMatch(Cp437ToUtf8(fighters[i].name) + " against " +
-                             Cp437ToUtf8(fighters[j].name) +
-                             " never ends: " + std::to_string(kStuckExchanges) +
-                             " exchanges in a row changed nothing");
-        }
-        table.exchanges += played.exchanges;
-        if (played.winner == ExchangeHit::kLeft) ++leftWins;
-        if (played.winner == ExchangeHit::kRight) ++rightWins;
-      }
+      const PairingResult played =
+          SimulatePairing(random, fighters[i], fighters[j], matchesPerPairing);
+      table.leftWins[i * count + j] = played.leftWins;
+      table.rightWins[i * count + j] = played.rightWins;
+      table.exchanges += played.exchanges;
       if (progress) progress(i * count + j + 1, count * count);
     }
   }

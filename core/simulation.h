@@ -44,6 +44,18 @@ class EndlessMatch : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The matches of one ordered pairing.
+struct PairingResult {
+  int leftWins = 0;
+  int rightWins = 0;
+  long long exchanges = 0;
+};
+
+// Plays `matches` matches of `left` against `right`, one after another from
+// `random`. Throws EndlessMatch.
+PairingResult SimulatePairing(RandomSource& random, const Fighter& left, const Fighter& right,
+                              int matches);
+
 // Plays every ordered pairing of the fighters (each against itself too), one
 // match after another from the one random source. Throws EndlessMatch.
 SimulationTable SimulateMatches(RandomSource& random, const std::vector<Fighter>& fighters,

@@ -3,8 +3,10 @@
 #   setup.sh play   what building and playing needs
 #   setup.sh test   that, plus what the tests need
 #   setup.sh lint   that, plus the clang tools that check the code's form
-#   setup.sh bench  what building and playing needs, plus Google Benchmark, and
-#                   Xvfb and xauth (xvfb-run needs both) for the window's benchmark
+#   setup.sh bench  what building and playing needs, plus Google Benchmark,
+#                   Xvfb and xauth (xvfb-run needs both) for the window's
+#                   benchmark, and moon-buggy (the terminal game the benchmark
+#                   sets the game's processor time beside)
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
@@ -24,7 +26,7 @@ if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)
 fi
 if [ "${1:-play}" = bench ]; then
-  packages+=(libbenchmark-dev xvfb xauth)
+  packages+=(libbenchmark-dev xvfb xauth moon-buggy)
 fi
 # The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
 if [ "${1:-play}" = fuzz ]; then

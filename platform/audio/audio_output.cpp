@@ -1,17 +1,14 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "console/square_wave.h"
 #include "platform/system/quiet_stderr.h"
@@ -30,29 +27,11 @@ constexpr Uint64 kCloseGraceMs = 250;
 constexpr double kRestAfterNoteSeconds = 0.1;
 // A device that has played nothing yet rests after this many buffers.
 constexpr Uint64 kRestBuffers = 2;
-// How long the way out waits for a device that is still opening.
-constexpr std::chrono::milliseconds kOpeningGrace{250};
 
-void DropSdlMessage(void*, int, SDL_LogPriority, const char*) {}
-
-void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-// ALSA also reports from the sound thread later on (an underrun on a busy
-// machine), long after standard error is back. SDL loads ALSA itself when it
-// needs it; loading it first, when it is installed, lets its messages be dropped
-// for good. The library stays loaded: the handler must outlive every message.
-void SilenceAlsa() {
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (alsa == nullptr) return;
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  using SetHandler = int (*)(Handler);
-  if (void* symbol = dlsym(alsa, "snd_lib_error_set_handler")) {
-    reinterpret_cast<SetHandler>(symbol)(&DropAlsaMessage);
-  }
-}
-
-// SDL's own shutdown, once nothing of it is in use.
-void QuitSdl() {
+// The one way SDL is shut down, as the window does: the sound's part (safe
+// where it never started), then SDL itself once nothing of it is in use.
+void ReleaseSdl() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
@@ -103,16 +82,16 @@ class SdlAudio final : public AudioSink {
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brawlomatic");
-  SDL_LogSetOutputFunction(&DropSdlMessage, nullptr);
-  SilenceAlsa();
 
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
   // The sound libraries report a missing device on standard error, which is
-  // the game's screen: held, and that chatter dropped (see QuietStderr).
+  // the game's screen: held, and that chatter dropped (see QuietStderr). The
+  // game holds standard error while it runs, so what they say later (an
+  // underrun) is held too.
   const QuietStderr quiet;
   const SignalsBlocked blocked;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    QuitSdl();
+    ReleaseSdl();
     return nullptr;
   }
 
@@ -127,8 +106,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
   audio->device_ =
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio->device_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    QuitSdl();
+    ReleaseSdl();
     return nullptr;
   }
   audio->wave_.emplace(obtained.freq);
@@ -209,8 +187,7 @@ SdlAudio::~SdlAudio() {
   wake_.notify_one();
   const QuietStderr quiet;
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  QuitSdl();
+  ReleaseSdl();
 }
 
 }  // namespace
@@ -221,40 +198,4 @@ std::unique_ptr<AudioSink> OpenAudio(bool mute) {
   }
   // Silence keeps the game's pacing: the Console's own waits time every tune.
   return std::make_unique<SilentAudio>();
-}
-
-BackgroundAudio::BackgroundAudio(bool mute) {
-  // The opening thread takes no signal: they all go to the game's thread,
-  // whose waits notice them.
-  const SignalsBlocked blocked;
-  opener_ = std::thread([opening = opening_, mute] {
-    opening->sink = OpenAudio(mute);
-    // What SDL keeps for this thread (its error text) goes with the thread.
-    SDL_TLSCleanup();
-    opening->ready.store(true, std::memory_order_release);
-  });
-}
-
-BackgroundAudio::~BackgroundAudio() {
-  // A game that ends at once may find the device still opening: it waits a
-  // little for it, so that no thread is left inside the sound system while the
-  // program ends, but not for a sound system that hangs.
-  const auto giveUp = std::chrono::steady_clock::now() + kOpeningGrace;
-  while (!Ready() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  if (Ready()) {
-    opener_.join();
-    opening_->sink.reset();  // a note still sounding is let finish
-  } else {
-    opener_.detach();
-  }
-}
-
-bool BackgroundAudio::Ready() const {
-  return opening_->ready.load(std::memory_order_acquire);
-}
-
-void BackgroundAudio::Play(const Note& note) {
-  if (Ready()) opening_->sink->Play(note);
 }

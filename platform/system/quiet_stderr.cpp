@@ -33,12 +33,16 @@ void WriteAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-bool IsSoundLibraryNoise(std::string_view line) {
-  // ALSA without a card; the JACK client without a JACK server.
+bool IsLibraryNoise(std::string_view line) {
+  // ALSA without a card; the JACK client without a JACK server; the Wayland
+  // client looking for a Wayland display where the session has none; SDL's
+  // notice that its disk driver (SDL_AUDIODRIVER=disk) writes the sound to a file.
   for (const std::string_view noise :
        {"ALSA lib ", "Cannot connect to server socket", "Cannot connect to server request channel",
         "jack server is not running or cannot be started",
-        "JackShmReadWritePtr::~JackShmReadWritePtr - Init not done for"}) {
+        "JackShmReadWritePtr::~JackShmReadWritePtr - Init not done for",
+        "error: XDG_RUNTIME_DIR is invalid or not set in the environment.",
+        "CRITICAL: You are using the SDL disk i/o audio driver!", "CRITICAL:  Writing to file ["}) {
     if (line.starts_with(noise)) return true;
   }
   return false;
@@ -88,7 +92,7 @@ void QuietStderr::Restore() {
     const std::size_t end = rest.find('\n');
     const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
     const std::string_view line = rest.substr(0, length);
-    if (!IsSoundLibraryNoise(line)) WriteAll(STDERR_FILENO, line);
+    if (!IsLibraryNoise(line)) WriteAll(STDERR_FILENO, line);
     rest.remove_prefix(length);
   }
 }

@@ -25,7 +25,11 @@ class QuietStderr {
   int held_ = -1;   // what was written meanwhile
 };
 
-// The one kind of held text that is dropped: a sound library's lines about a
-// sound device or server that is not there (the game plays on silently, as
-// the README says), which would otherwise greet every player without sound.
-bool IsSoundLibraryNoise(std::string_view line);
+// The one kind of held text that is dropped: a sound or display library's
+// lines about a sound device, sound server or display that is not there (the
+// game plays on silently, or says in one line of its own that it has no
+// window, as the README says), which would otherwise greet every player
+// without sound. The one way the sound's and the window's library chatter is
+// kept out of the player's terminal: they write to standard error while it is
+// held, and this drops those lines.
+bool IsLibraryNoise(std::string_view line);

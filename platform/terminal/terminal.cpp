@@ -81,6 +81,7 @@ Terminal::Terminal(GlyphSet glyphs, const TerminalOptions& options) : options_(o
   // Nothing of the terminal changes before its type is known to serve.
   TerminalProfile profile = ReadTerminalProfile(type, options.outputFd, glyphs, options.noColor);
   caps_ = profile.caps;
+  composer_ = std::make_unique<FrameComposer>(caps_);
   sequences_ = profile.sequences;
   typeRows_ = profile.rows;
   typeColumns_ = profile.columns;
@@ -195,7 +196,6 @@ void Terminal::Send(std::string_view bytes) {
     ++writes_;
     if (n > 0) {
       done += static_cast<std::size_t>(n);
-      bytesWritten_ += n;
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -253,7 +253,8 @@ std::string Terminal::BlankWindowBytes() {
     if (caps_.lastCellScrolls && row == windowRows_ - 1 && column + count == windowColumns_)
       --count;
     if (count <= 0) return;
-    out += CursorMove(p.cursorRow, p.cursorColumn, row, column, caps_) + std::string(count, ' ');
+    out += composer_->Move(p.cursorRow, p.cursorColumn, row, column);
+    out.append(static_cast<std::size_t>(count), ' ');
     p.cursorRow = row;
     p.cursorColumn = column + count >= windowColumns_ ? -1 : column + count;
     if (p.cursorColumn < 0) p.cursorRow = -1;
@@ -284,7 +285,8 @@ std::string Terminal::SizeNoticeBytes() {
     if (caps_.lastCellScrolls && first + i == windowRows_ - 1 && column + shown == windowColumns_) {
       --shown;
     }
-    out += CursorMove(-1, -1, first + i, column, caps_) + lines[i].substr(0, std::max(0, shown));
+    out += composer_->Move(-1, -1, first + i, column);
+    out += lines[i].substr(0, static_cast<std::size_t>(std::max(0, shown)));
   }
   picture_.cursorRow = -1;
   picture_.cursorColumn = -1;
@@ -298,7 +300,7 @@ void Terminal::Redraw(std::string_view prefix) {
   if (tooSmall_) {
     out += SizeNoticeBytes();
   } else if (haveFrame_) {
-    out += ComposeFrame(picture_, shown_, caps_);
+    out += composer_->Compose(picture_, shown_);
   }
   if (!sequences_.syncBegin.empty()) out = sequences_.syncBegin + out + sequences_.syncEnd;
   Send(out);
@@ -308,10 +310,18 @@ void Terminal::Present(const TextScreen& screen) {
   shown_ = screen;
   haveFrame_ = true;
   if (!open_ || tooSmall_) return;
-  std::string out = ComposeFrame(picture_, screen, caps_);
-  if (out.empty()) return;
-  if (!sequences_.syncBegin.empty()) out = sequences_.syncBegin + out + sequences_.syncEnd;
-  Send(out);
+  const std::string_view frame = composer_->Compose(picture_, screen);
+  if (frame.empty()) return;
+  // Synchronized output only where the terminal could show the frame half
+  // drawn: the marks would double the bytes of a frame of one run of cells.
+  if (sequences_.syncBegin.empty() || !composer_->SeenHalfDrawn()) {
+    Send(frame);
+    return;
+  }
+  framed_.assign(sequences_.syncBegin);
+  framed_ += frame;
+  framed_ += sequences_.syncEnd;
+  Send(framed_);
 }
 
 void Terminal::ReadKeyboard() {

@@ -8,6 +8,7 @@
 
 #include <termios.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,13 +66,8 @@ class Terminal final : public Display, public KeySource, public Clock {
 
   // Whether frames go out between synchronized-output marks.
   bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
-  // Every frame's bytes go out in one write; these count them.
+  // Every frame's bytes go out in one write; this counts the writes.
   long Writes() const { return writes_; }
-  long BytesWritten() const { return bytesWritten_; }
-  // What the window holds and what the terminal can do: the benchmark holds
-  // each frame's bytes against the strict bound with them.
-  const TerminalPicture& Picture() const { return picture_; }
-  const TerminalCapabilities& Capabilities() const { return caps_; }
 
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
@@ -116,6 +112,8 @@ class Terminal final : public Display, public KeySource, public Clock {
   bool open_ = false;
   bool cutWrite_ = false;  // a frame was given up half written
   TerminalCapabilities caps_;
+  std::unique_ptr<FrameComposer> composer_;  // for caps_
+  std::string framed_;                       // a frame between synchronized-output marks
   TerminalSequences sequences_;
   int typeRows_ = 0;
   int typeColumns_ = 0;
@@ -128,5 +126,4 @@ class Terminal final : public Display, public KeySource, public Clock {
   int windowRows_ = 0;
   int windowColumns_ = 0;
   long writes_ = 0;
-  long bytesWritten_ = 0;
 };

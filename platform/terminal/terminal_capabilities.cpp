@@ -72,6 +72,8 @@ TerminalProfile ReadTerminalProfile(const std::string& type, int fd, GlyphSet gl
   caps.cud1 = Str("cud1");
   caps.cr = Str("cr");
   caps.el = Str("el");
+  caps.ech = Str("ech");
+  caps.clear = Str("clear");
   caps.sgr0 = Str("sgr0");
   caps.bold = Str("bold");
   caps.dim = Str("dim");

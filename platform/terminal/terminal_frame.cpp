@@ -1,136 +1,223 @@
 #include "platform/terminal/terminal_frame.h"
 
-#include <term.h>
-
 #include <algorithm>
-#include <cstdarg>
+#include <cstring>
 
 #include "console/cp437.h"
 
-// term.h names capabilities by macros (columns, lines, ...); none is used here.
-#undef columns
-#undef lines
-
 namespace {
 
-// A parameterised capability with its parameters, or the empty text when the
-// terminal lacks it.
-std::string Expand(const std::string& capability, int first, int second = 0) {
-  if (capability.empty()) return {};
-  const char* bytes = tiparm(capability.c_str(), first, second);
-  return bytes == nullptr ? std::string() : std::string(bytes);
+using Cap = ExpandedCapabilities;
+
+// A few bytes on the stack: a cursor move or an attribute change being
+// weighed. Not `valid`: no such move; too long for the buffer: not usable.
+class Piece {
+ public:
+  static Piece None() { return Piece(); }
+  static Piece Empty() {
+    Piece p;
+    p.valid_ = true;
+    return p;
+  }
+  static Piece Of(std::string_view bytes) {
+    Piece p;
+    if (!bytes.empty()) p.valid_ = true;
+    p.Add(bytes);
+    return p;
+  }
+  void Add(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (bytes.size() > bytes_.size() - size_) {
+      overflow_ = true;
+      return;
+    }
+    std::memcpy(bytes_.data() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+  void Add(const Piece& other) { Add(other.View()); }
+  void AddNumber(int n) {
+    char digits[12];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0 && count < 12);
+    while (count > 0) Add(std::string_view(&digits[--count], 1));
+  }
+  bool Usable() const { return valid_ && !overflow_; }
+  std::size_t Size() const { return size_; }
+  std::string_view View() const { return {bytes_.data(), size_}; }
+
+ private:
+  std::array<char, 96> bytes_{};
+  std::size_t size_ = 0;
+  bool valid_ = false;
+  bool overflow_ = false;
+};
+
+void KeepShorter(Piece& best, const Piece& candidate) {
+  if (candidate.Usable() && (!best.Usable() || candidate.Size() < best.Size())) best = candidate;
 }
 
-void KeepShorter(std::string& best, const std::string& candidate) {
-  if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = candidate;
+Piece Repeat(std::string_view text, int count) {
+  if (text.empty()) return Piece::None();
+  Piece p = Piece::Of(text);
+  for (int i = 1; i < count && p.Usable(); ++i) p.Add(text);
+  return p;
 }
 
-std::string Repeat(const std::string& text, int count) {
-  std::string out;
-  for (int i = 0; i < count; ++i) out += text;
-  return out;
+Piece Joined(const Piece& a, const Piece& b) {
+  Piece p = a;
+  p.Add(b);
+  return p;
 }
 
-// The shortest way along one row, or the empty text when there is none.
-std::string Across(int from, int to, const TerminalCapabilities& caps) {
-  if (from == to) return {};
-  std::string best = Expand(caps.hpa, to);
+// The shortest way along one row (Empty where there is nothing to do, None where there is no way).
+Piece Across(int from, int to, const TerminalCapabilities& caps, Cap& x) {
+  if (from == to) return Piece::Empty();
+  Piece best = Piece::Of(x.Get(Cap::kHpa, to));
   if (to > from) {
-    KeepShorter(best, Expand(caps.cuf, to - from));
-    if (!caps.cuf1.empty()) KeepShorter(best, Repeat(caps.cuf1, to - from));
+    KeepShorter(best, Piece::Of(x.Get(Cap::kCuf, to - from)));
+    KeepShorter(best, Repeat(caps.cuf1, to - from));
   } else {
-    KeepShorter(best, Expand(caps.cub, from - to));
-    if (!caps.cub1.empty()) KeepShorter(best, Repeat(caps.cub1, from - to));
+    KeepShorter(best, Piece::Of(x.Get(Cap::kCub, from - to)));
+    KeepShorter(best, Repeat(caps.cub1, from - to));
   }
   if (!caps.cr.empty()) {
     if (to == 0) {
-      KeepShorter(best, caps.cr);
+      KeepShorter(best, Piece::Of(caps.cr));
     } else {
-      const std::string right = Expand(caps.cuf, to);
-      if (!right.empty()) KeepShorter(best, caps.cr + right);
+      const Piece right = Piece::Of(x.Get(Cap::kCuf, to));
+      if (right.Usable()) KeepShorter(best, Joined(Piece::Of(caps.cr), right));
     }
   }
   return best;
 }
 
-// The shortest way up or down one column, or the empty text when there is none.
-std::string UpDown(int from, int to, const TerminalCapabilities& caps) {
-  if (from == to) return {};
-  std::string best = Expand(caps.vpa, to);
+// The shortest way up or down one column.
+Piece UpDown(int from, int to, const TerminalCapabilities& caps, Cap& x) {
+  if (from == to) return Piece::Empty();
+  Piece best = Piece::Of(x.Get(Cap::kVpa, to));
   if (to > from) {
-    KeepShorter(best, Expand(caps.cud, to - from));
+    KeepShorter(best, Piece::Of(x.Get(Cap::kCud, to - from)));
     // A line feed may also return the carriage: it is no move down on its own.
-    if (!caps.cud1.empty() && caps.cud1 != "\n") KeepShorter(best, Repeat(caps.cud1, to - from));
+    if (caps.cud1 != "\n") KeepShorter(best, Repeat(caps.cud1, to - from));
   } else {
-    KeepShorter(best, Expand(caps.cuu, from - to));
-    if (!caps.cuu1.empty()) KeepShorter(best, Repeat(caps.cuu1, from - to));
+    KeepShorter(best, Piece::Of(x.Get(Cap::kCuu, from - to)));
+    KeepShorter(best, Repeat(caps.cuu1, from - to));
   }
   return best;
+}
+
+Piece MoveIn(int fromRow, int fromColumn, int toRow, int toColumn, const TerminalCapabilities& caps,
+             Cap& x) {
+  if (fromRow == toRow && fromColumn == toColumn && fromRow >= 0) return Piece::Empty();
+  Piece best = Piece::Of(x.Get(Cap::kCup, toRow, toColumn));
+  if (fromRow < 0 || fromColumn < 0) return best;
+  const Piece vertical = UpDown(fromRow, toRow, caps, x);
+  if (vertical.Usable()) {
+    const Piece horizontal = Across(fromColumn, toColumn, caps, x);
+    if (horizontal.Usable()) KeepShorter(best, Joined(vertical, horizontal));
+    if (!caps.cr.empty() && toColumn != 0) {
+      const Piece fromStart = Across(0, toColumn, caps, x);
+      if (fromStart.Usable() && fromStart.Size() > 0) {
+        KeepShorter(best, Joined(Joined(Piece::Of(caps.cr), vertical), fromStart));
+      }
+    }
+  }
+  return best;
+}
+
+Piece PenChangeIn(const Pen& from, bool fromKnown, const Pen& to, const TerminalCapabilities& caps,
+                  Cap& x) {
+  const bool colors = caps.colors != TerminalColors::kNone;
+  Piece out = Piece::Empty();
+  if (caps.ansiAttributes) {
+    bool any = false;
+    const auto add = [&](int p) {
+      out.Add(any ? ";" : "\x1b[");
+      out.AddNumber(p);
+      any = true;
+    };
+    if (!fromKnown) {
+      add(0);
+      if (to.bold) add(1);
+      if (to.dim) add(2);
+    } else if ((from.bold && !to.bold) || (from.dim && !to.dim)) {
+      add(22);
+      if (to.bold) add(1);
+      if (to.dim) add(2);
+    } else {
+      if (to.bold && !from.bold) add(1);
+      if (to.dim && !from.dim) add(2);
+    }
+    if (colors && to.foreground >= 0 && (!fromKnown || from.foreground != to.foreground)) {
+      add(to.foreground < 8 ? 30 + to.foreground : 90 + to.foreground - 8);
+    }
+    if (colors && !fromKnown) add(40);
+    if (any) out.Add("m");
+    return out;
+  }
+  // Any other terminal: its own sequences, from a reset where something goes.
+  Pen now = from;
+  if (!fromKnown || (from.bold && !to.bold) || (from.dim && !to.dim)) {
+    out.Add(caps.sgr0);
+    if (colors) out.Add(x.Get(Cap::kSetab, 0));
+    now = Pen{};
+    now.foreground = -2;  // whatever sgr0 leaves
+  }
+  if (to.bold && !now.bold) out.Add(caps.bold);
+  if (to.dim && !now.dim) out.Add(caps.dim);
+  if (colors && to.foreground >= 0 && now.foreground != to.foreground) {
+    out.Add(x.Get(Cap::kSetaf, to.foreground));
+  }
+  return out;
+}
+
+// Appends a glyph's bytes: UTF-8, or the byte itself in the line-drawing set or the ASCII look.
+void AppendGlyph(std::string& out, const Look& look, const TerminalCapabilities& caps) {
+  const char32_t c = look.glyph;
+  if (look.lineDrawing || caps.glyphs == GlyphSet::kAscii || c < 0x80) {
+    out += static_cast<char>(c);
+    return;
+  }
+  AppendUtf8(out, c);
 }
 
 int BaseOf(int pcColor) {
   return TerminalColorFor(pcColor).base;
 }
 
+bool EraseLeavesBlack(const TerminalCapabilities& caps) {
+  return caps.backColorErase || caps.colors == TerminalColors::kNone;
+}
+
 }  // namespace
 
 std::string CursorMove(int fromRow, int fromColumn, int toRow, int toColumn,
                        const TerminalCapabilities& caps) {
-  if (fromRow == toRow && fromColumn == toColumn && fromRow >= 0) return {};
-  std::string best = Expand(caps.cup, toRow, toColumn);
-  if (fromRow < 0 || fromColumn < 0) return best;
-  const std::string vertical = UpDown(fromRow, toRow, caps);
-  if (fromRow == toRow || !vertical.empty()) {
-    const std::string horizontal = Across(fromColumn, toColumn, caps);
-    if (fromColumn == toColumn || !horizontal.empty()) KeepShorter(best, vertical + horizontal);
-    if (!caps.cr.empty() && toColumn != 0) {
-      const std::string fromStart = Across(0, toColumn, caps);
-      if (!fromStart.empty()) KeepShorter(best, caps.cr + vertical + fromStart);
-    }
-  }
-  return best;
+  Cap x(caps);
+  return std::string(MoveIn(fromRow, fromColumn, toRow, toColumn, caps, x).View());
 }
 
 std::string PenChange(const Pen& from, bool fromKnown, const Pen& to,
                       const TerminalCapabilities& caps) {
-  const bool colors = caps.colors != TerminalColors::kNone;
-  if (caps.ansiAttributes) {
-    std::string params;
-    const auto add = [&params](const std::string& p) { params += (params.empty() ? "" : ";") + p; };
-    if (!fromKnown) {
-      add("0");
-      if (to.bold) add("1");
-      if (to.dim) add("2");
-    } else if ((from.bold && !to.bold) || (from.dim && !to.dim)) {
-      add("22");
-      if (to.bold) add("1");
-      if (to.dim) add("2");
-    } else {
-      if (to.bold && !from.bold) add("1");
-      if (to.dim && !from.dim) add("2");
-    }
-    if (colors && to.foreground >= 0 && (!fromKnown || from.foreground != to.foreground)) {
-      add(to.foreground < 8 ? std::to_string(30 + to.foreground)
-                            : std::to_string(90 + to.foreground - 8));
-    }
-    if (colors && !fromKnown) add("40");
-    if (params.empty()) return {};
-    return "\x1b[" + params + "m";
-  }
-  // Any other terminal: its own sequences, from a reset where something goes.
+  Cap x(caps);
+  return std::string(PenChangeIn(from, fromKnown, to, caps, x).View());
+}
+
+std::string GlyphBytes(const Look& look, const TerminalCapabilities& caps) {
   std::string out;
-  Pen now = from;
-  if (!fromKnown || (from.bold && !to.bold) || (from.dim && !to.dim)) {
-    out += caps.sgr0;
-    if (colors) out += Expand(caps.setab, 0);
-    now = Pen{};
-    now.foreground = -2;  // whatever sgr0 leaves
-  }
-  if (to.bold && !now.bold) out += caps.bold;
-  if (to.dim && !now.dim) out += caps.dim;
-  if (colors && to.foreground >= 0 && now.foreground != to.foreground) {
-    out += Expand(caps.setaf, to.foreground);
-  }
+  AppendGlyph(out, look, caps);
+  return out;
+}
+
+std::string ResetPen(TerminalPicture& picture, const TerminalCapabilities& caps) {
+  const Pen grey = LookFor(Cell{' ', 7}, caps).pen;
+  std::string out = PenChange(picture.pen, false, grey, caps);
+  picture.pen = grey;
+  picture.penKnown = true;
+  if (!caps.ansiAttributes) picture.lineDrawingOn = -1;  // sgr0 may leave the line-drawing set
   return out;
 }
 
@@ -213,43 +300,24 @@ Look LookFor(const Cell& cell, const TerminalCapabilities& caps) {
   return look;
 }
 
-std::string GlyphBytes(const Look& look, const TerminalCapabilities& caps) {
-  const char32_t c = look.glyph;
-  if (look.lineDrawing || caps.glyphs == GlyphSet::kAscii || c < 0x80) {
-    return std::string(1, static_cast<char>(c));
-  }
-  std::string out;
-  AppendUtf8(out, c);
-  return out;
-}
-
-std::string ResetPen(TerminalPicture& picture, const TerminalCapabilities& caps) {
-  const Pen grey = LookFor(Cell{' ', 7}, caps).pen;
-  std::string out = PenChange(picture.pen, false, grey, caps);
-  picture.pen = grey;
-  picture.penKnown = true;
-  if (!caps.ansiAttributes) picture.lineDrawingOn = -1;  // sgr0 may leave the line-drawing set
-  return out;
-}
-
-namespace {
-
-using RowLooks = std::array<Look, kScreenColumns>;
-
 // Where the cursor is and what it writes with, while one row is composed.
-struct Writer {
+struct FrameComposer::Writer {
   int row = -1;
   int column = -1;
   Pen pen;
   bool penKnown = false;
   int lineDrawingOn = -1;
-  std::string out;
+  int moves = 0;
 };
 
+namespace {
+
 // Writes one cell at the cursor, which stands on it.
-void Put(Writer& w, const Look& look, const TerminalCapabilities& caps, int windowColumns) {
+template <typename W>
+void Put(W& w, std::string& out, const Look& look, const TerminalCapabilities& caps,
+         int windowColumns, Cap& x) {
   if (!look.Blank() && (!w.penKnown || w.pen != look.pen)) {
-    w.out += PenChange(w.pen, w.penKnown, look.pen, caps);
+    out += PenChangeIn(w.pen, w.penKnown, look.pen, caps, x).View();
     w.pen = look.pen;
     w.penKnown = true;
     if (!caps.ansiAttributes) w.lineDrawingOn = -1;
@@ -258,103 +326,162 @@ void Put(Writer& w, const Look& look, const TerminalCapabilities& caps, int wind
   // look the same, but a terminal keeps it as a line-drawing cell.
   const int wanted = look.lineDrawing ? 1 : 0;
   if (caps.glyphs == GlyphSet::kAscii && w.lineDrawingOn != wanted) {
-    w.out += wanted != 0 ? caps.smacs : caps.rmacs;
+    out += wanted != 0 ? caps.smacs : caps.rmacs;
     w.lineDrawingOn = wanted;
   }
-  w.out += GlyphBytes(look, caps);
+  AppendGlyph(out, look, caps);
   // Past the window's last column the cursor waits at the margin: where it
   // is then differs between terminals, so it is not known.
   if (++w.column >= windowColumns) w.column = -1;
 }
 
-// Writes the changed cells of one row from column `from` up to `to` (grid columns from 0).
-void WriteChanged(Writer& w, const TerminalPicture& picture, int row, const RowLooks& want,
-                  const std::array<bool, kScreenColumns>& changed, int to,
-                  const TerminalCapabilities& caps) {
+}  // namespace
+
+FrameComposer::FrameComposer(const TerminalCapabilities& caps)
+    : caps_(caps), expanded_(caps_), looks_(256 * 16) {}
+
+const Look& FrameComposer::LookOf(const Cell& cell) {
+  Look& look = looks_[static_cast<std::size_t>(cell.code) * 16 + (cell.color & 15)];
+  if (!look.known) look = LookFor(cell, caps_);
+  return look;
+}
+
+std::string_view FrameComposer::Move(int fromRow, int fromColumn, int toRow, int toColumn) {
+  move_ = MoveIn(fromRow, fromColumn, toRow, toColumn, caps_, expanded_).View();
+  return move_;
+}
+
+// Writes the changed cells of one row up to grid column `to` (from 0).
+void FrameComposer::WriteChanged(Writer& w, std::string& out, const TerminalPicture& picture,
+                                 int row, int to) {
   const int windowRow = picture.top + row;
+  const bool erase = EraseLeavesBlack(caps_) && !caps_.ech.empty();
   for (int c = 0; c < to; ++c) {
-    if (!changed[static_cast<std::size_t>(c)]) continue;
+    if (!changed_[static_cast<std::size_t>(c)]) continue;
     const int windowColumn = picture.left + c;
+    Piece move = Piece::Empty();
     if (w.row != windowRow || w.column != windowColumn) {
-      const std::string move = CursorMove(w.row, w.column, windowRow, windowColumn, caps);
+      move = MoveIn(w.row, w.column, windowRow, windowColumn, caps_, expanded_);
       // Writing the unchanged cells between again may be shorter than moving over them.
-      std::string gap;
       bool gapFits = w.row == windowRow && w.column >= picture.left && w.column < windowColumn;
+      std::size_t gap = 0;
       for (int g = w.column - picture.left; gapFits && g < c; ++g) {
-        const Look& cell = picture.At(row, g);
+        // A cell erased a moment ago on this row shows its new blank.
+        const Look& cell = changed_[static_cast<std::size_t>(g)]
+                               ? want_[static_cast<std::size_t>(g)]
+                               : picture.At(row, g);
         const bool sameSet =
-            caps.glyphs == GlyphSet::kUnicode || (cell.lineDrawing ? 1 : 0) == w.lineDrawingOn;
+            caps_.glyphs == GlyphSet::kUnicode || (cell.lineDrawing ? 1 : 0) == w.lineDrawingOn;
         gapFits = cell.known && sameSet && (cell.Blank() || (w.penKnown && cell.pen == w.pen));
-        if (gapFits) gap += GlyphBytes(cell, caps);
-        if (gap.size() >= move.size()) gapFits = false;
+        if (gapFits) {
+          const std::size_t before = out.size();
+          AppendGlyph(out, cell, caps_);
+          gap += out.size() - before;
+        }
+        if (gap >= move.Size()) gapFits = false;
       }
       if (gapFits) {
-        w.out += gap;
         w.column = windowColumn;
       } else {
-        w.out += move;
+        out.resize(out.size() - gap);
+        out += move.View();
+        ++w.moves;
         w.row = windowRow;
         w.column = windowColumn;
       }
     }
-    Put(w, want[static_cast<std::size_t>(c)], caps, picture.windowColumns);
+    // A run of changed blanks erased where that is shorter than writing them
+    // (and moving on past them, where more follows on the row).
+    const Look& look = want_[static_cast<std::size_t>(c)];
+    if (erase && look.Blank()) {
+      int end = c;
+      while (end < to && changed_[static_cast<std::size_t>(end)] &&
+             want_[static_cast<std::size_t>(end)].Blank()) {
+        ++end;
+      }
+      const int count = end - c;
+      const std::string_view ech = count > 4 ? expanded_.Get(Cap::kEch, count) : std::string_view();
+      if (!ech.empty() && ech.size() < static_cast<std::size_t>(count)) {
+        int next = end;
+        while (next < to && !changed_[static_cast<std::size_t>(next)]) ++next;
+        std::size_t erased = ech.size();
+        std::size_t written = static_cast<std::size_t>(count);
+        if (caps_.glyphs == GlyphSet::kAscii && w.lineDrawingOn != 0) written += caps_.rmacs.size();
+        if (next < to) {
+          erased +=
+              MoveIn(windowRow, windowColumn, windowRow, picture.left + next, caps_, expanded_)
+                  .Size();
+          written += MoveIn(windowRow, picture.left + end, windowRow, picture.left + next, caps_,
+                            expanded_)
+                         .Size();
+        }
+        if (erased < written) {
+          out += expanded_.Get(Cap::kEch, count);
+          c = end - 1;
+          continue;
+        }
+      }
+    }
+    Put(w, out, look, caps_, picture.windowColumns, expanded_);
   }
 }
 
-bool EraseLeavesBlack(const TerminalCapabilities& caps) {
-  return !caps.el.empty() && (caps.backColorErase || caps.colors == TerminalColors::kNone);
-}
-
-}  // namespace
-
-std::string ComposeFrame(TerminalPicture& picture, const TextScreen& frame,
-                         const TerminalCapabilities& caps) {
+int FrameComposer::ComposeRows(TerminalPicture& picture, const TextScreen& frame, std::string& out,
+                               int& changedCells) {
   Writer w;
   w.row = picture.cursorRow;
   w.column = picture.cursorColumn;
   w.lineDrawingOn = picture.lineDrawingOn;
-  if (!picture.penKnown) w.out += ResetPen(picture, caps);
   w.pen = picture.pen;
   w.penKnown = true;
-  const bool erase = EraseLeavesBlack(caps);
+  const bool erase = EraseLeavesBlack(caps_) && !caps_.el.empty();
+  changedCells = 0;
 
   for (int row = 0; row < picture.shownRows; ++row) {
-    RowLooks want;
-    std::array<bool, kScreenColumns> changed{};
+    const std::uint64_t mark = frame.RowMark(row + 1);
+    if (picture.rowMarks[static_cast<std::size_t>(row)] == mark) continue;
+    picture.rowMarks[static_cast<std::size_t>(row)] = mark;
     bool any = false;
     for (int c = 0; c < kScreenColumns; ++c) {
-      want[static_cast<std::size_t>(c)] = LookFor(frame.At(row + 1, c + 1), caps);
-      const bool lastCell = caps.lastCellScrolls && picture.top + row == picture.windowRows - 1 &&
+      const Look& look = LookOf(frame.At(row + 1, c + 1));
+      want_[static_cast<std::size_t>(c)] = look;
+      const bool lastCell = caps_.lastCellScrolls && picture.top + row == picture.windowRows - 1 &&
                             picture.left + c == picture.windowColumns - 1;
-      changed[static_cast<std::size_t>(c)] =
-          !lastCell && !picture.At(row, c).SameAs(want[static_cast<std::size_t>(c)]);
-      any = any || changed[static_cast<std::size_t>(c)];
+      const bool changed = !lastCell && !picture.At(row, c).SameAs(look);
+      changed_[static_cast<std::size_t>(c)] = changed;
+      changedCells += changed ? 1 : 0;
+      any = any || changed;
     }
     if (!any) continue;
 
     int tail = kScreenColumns;  // the blanks at the row's end start here
-    while (tail > 0 && want[static_cast<std::size_t>(tail - 1)].Blank()) --tail;
+    while (tail > 0 && want_[static_cast<std::size_t>(tail - 1)].Blank()) --tail;
     const bool tailChanged =
-        std::any_of(changed.begin() + tail, changed.end(), [](bool c) { return c; });
+        std::any_of(changed_.begin() + tail, changed_.end(), [](bool c) { return c; });
 
     Writer plain = w;
-    WriteChanged(plain, picture, row, want, changed, kScreenColumns, caps);
-    Writer erased = w;
+    plainRow_.clear();
+    WriteChanged(plain, plainRow_, picture, row, kScreenColumns);
     bool useErase = false;
+    Writer erased = w;
     if (erase && tailChanged) {
-      WriteChanged(erased, picture, row, want, changed, tail, caps);
+      erasedRow_.clear();
+      WriteChanged(erased, erasedRow_, picture, row, tail);
       const int windowColumn = picture.left + tail;
-      erased.out += CursorMove(erased.row, erased.column, picture.top + row, windowColumn, caps);
-      erased.out += caps.el;
+      const Piece move =
+          MoveIn(erased.row, erased.column, picture.top + row, windowColumn, caps_, expanded_);
+      if (move.Size() > 0) ++erased.moves;
+      erasedRow_ += move.View();
+      erasedRow_ += caps_.el;
       erased.row = picture.top + row;
       erased.column = windowColumn;
-      useErase = erased.out.size() < plain.out.size();
+      useErase = erasedRow_.size() < plainRow_.size();
     }
     w = useErase ? erased : plain;
+    out += useErase ? erasedRow_ : plainRow_;
     for (int c = 0; c < kScreenColumns; ++c) {
-      if (!changed[static_cast<std::size_t>(c)]) continue;
-      Look& shown = picture.At(row, c);
-      shown = want[static_cast<std::size_t>(c)];
+      if (changed_[static_cast<std::size_t>(c)])
+        picture.At(row, c) = want_[static_cast<std::size_t>(c)];
     }
     if (useErase) {
       for (int c = tail; c < kScreenColumns; ++c)
@@ -366,69 +493,63 @@ std::string ComposeFrame(TerminalPicture& picture, const TextScreen& frame,
   picture.pen = w.pen;
   picture.penKnown = w.penKnown;
   picture.lineDrawingOn = w.lineDrawingOn;
-  return w.out;
+  return w.moves;
 }
 
-std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,
-                             const TerminalCapabilities& caps) {
-  std::size_t bytes = 0;
-  int cursorRow = picture.cursorRow;
-  int cursorColumn = picture.cursorColumn;
-  Pen pen = picture.pen;
-  bool penKnown = picture.penKnown;
-  if (!penKnown) {
-    TerminalPicture copy = picture;
-    bytes += ResetPen(copy, caps).size();
-    pen = copy.pen;
-    penKnown = true;
-  }
-  int lineDrawingOn = picture.lineDrawingOn;
-  const bool erase = EraseLeavesBlack(caps);
+std::string_view FrameComposer::Compose(TerminalPicture& picture, const TextScreen& frame) {
+  out_.clear();
+  if (!picture.penKnown) out_ += ResetPen(picture, caps_);
+  // A frame that changes much of the grid may cost fewer bytes after a clear:
+  // it is weighed against the frame as it would be, from the same picture.
+  // (Tried only where a third of the rows or more changed; a clear that
+  // pays must replace much of the screen.)
+  int changedRows = 0;
   for (int row = 0; row < picture.shownRows; ++row) {
-    const int windowRow = picture.top + row;
-    int c = 0;
-    while (c < kScreenColumns) {
-      const Look want = LookFor(frame.At(row + 1, c + 1), caps);
-      if (picture.At(row, c).SameAs(want)) {
-        ++c;
-        continue;
+    changedRows +=
+        picture.rowMarks[static_cast<std::size_t>(row)] != frame.RowMark(row + 1) ? 1 : 0;
+  }
+  const bool mayClear =
+      EraseLeavesBlack(caps_) && !caps_.clear.empty() && changedRows * 3 >= kScreenRows;
+  if (mayClear) cleared_ = picture;
+  const std::size_t reset = out_.size();
+  int changedCells = 0;
+  moves_ = ComposeRows(picture, frame, out_, changedCells);
+  if (mayClear && changedCells > kScreenColumns * 2 &&
+      out_.size() - reset > caps_.clear.size() + static_cast<std::size_t>(kScreenColumns)) {
+    for (Look& cell : cleared_.cells) cell = Look{U' ', false, cleared_.pen, true};
+    // The blanks between a row's glyphs are still written, in the pen of the
+    // glyphs around them, as without the clear: only the blank rows and the
+    // blanks at a row's ends are left to it.
+    for (int row = 0; row < cleared_.shownRows; ++row) {
+      int first = kScreenColumns;
+      int last = -1;
+      for (int c = 0; c < kScreenColumns; ++c) {
+        if (LookOf(frame.At(row + 1, c + 1)).Blank()) continue;
+        first = std::min(first, c);
+        last = c;
       }
-      // A run of changed cells from c.
-      int end = c;
-      while (end < kScreenColumns &&
-             !picture.At(row, end).SameAs(LookFor(frame.At(row + 1, end + 1), caps))) {
-        ++end;
+      for (int c = first + 1; c < last; ++c) {
+        if (LookOf(frame.At(row + 1, c + 1)).Blank()) cleared_.At(row, c) = Look{};
       }
-      bytes += CursorMove(cursorRow, cursorColumn, windowRow, picture.left + c, caps).size();
-      std::size_t run = 0;
-      std::size_t blanksAtEnd = 0;
-      for (int i = c; i < end; ++i) {
-        const Look look = LookFor(frame.At(row + 1, i + 1), caps);
-        std::size_t cell = GlyphBytes(look, caps).size();
-        const int wanted = look.lineDrawing ? 1 : 0;
-        if (caps.glyphs == GlyphSet::kAscii && lineDrawingOn != wanted) {
-          cell += (wanted != 0 ? caps.smacs : caps.rmacs).size();
-          lineDrawingOn = wanted;
-        }
-        if (!look.Blank()) {
-          if (pen != look.pen) cell += PenChange(pen, true, look.pen, caps).size();
-          pen = look.pen;
-          blanksAtEnd = 0;
-        } else {
-          blanksAtEnd += cell;
-        }
-        run += cell;
-      }
-      bool restBlank = true;
-      for (int i = end; i < kScreenColumns && restBlank; ++i) {
-        restBlank = LookFor(frame.At(row + 1, i + 1), caps).Blank();
-      }
-      if (erase && restBlank && blanksAtEnd > caps.el.size()) run += caps.el.size() - blanksAtEnd;
-      bytes += run;
-      cursorRow = windowRow;
-      cursorColumn = picture.left + end;
-      c = end;
+    }
+    cleared_.rowMarks = {};
+    cleared_.cursorRow = 0;
+    cleared_.cursorColumn = 0;
+    clearedOut_.assign(caps_.clear);
+    int unused = 0;
+    const int moves = ComposeRows(cleared_, frame, clearedOut_, unused);
+    if (clearedOut_.size() < out_.size() - reset) {
+      out_.resize(reset);
+      out_ += clearedOut_;
+      picture = cleared_;
+      moves_ = moves + 1;
     }
   }
-  return bytes;
+  return out_;
+}
+
+std::string ComposeFrame(TerminalPicture& picture, const TextScreen& frame,
+                         const TerminalCapabilities& caps) {
+  FrameComposer composer(caps);
+  return std::string(composer.Compose(picture, frame));
 }

@@ -1,15 +1,18 @@
 // The frame composer: the bytes that turn what a terminal shows into the next
 // frame, in as few bytes as the terminal's capabilities allow. A pure function
 // of (what the terminal holds, the new frame, the capabilities); the terminal
-// adapter writes its result with one write() at the sync point.
+// adapter keeps one composer for its terminal and writes each frame's bytes
+// with one write() at the sync point.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/text_screen.h"
+#include "platform/terminal/expanded_capabilities.h"
 #include "platform/terminal/terminal_glyphs.h"
 
 // How the terminal shows the PC's colours.
@@ -35,7 +38,9 @@ struct TerminalCapabilities {
   bool darkGreyDim = false;  // eight colours: dark grey as dim light grey
   std::string cup, hpa, vpa, cuf, cub, cuu, cud;
   std::string cuf1, cub1, cuu1, cud1, cr;
-  std::string el;  // erase to the end of the line
+  std::string el;     // erase to the end of the line
+  std::string ech;    // erase characters from the cursor on, leaving it there
+  std::string clear;  // clear the whole window and home the cursor
   std::string sgr0, bold, dim, setaf, setab;
   std::string smacs, rmacs;
   // The terminal's byte for each letter of the VT100 line-drawing set (acsc); 0 where it has none.
@@ -75,6 +80,9 @@ struct TerminalPicture {
   Pen pen;
   bool penKnown = false;
   int lineDrawingOn = -1;  // 1 in the line-drawing set, 0 not, -1 not known
+  // The text screen's mark of each grid row as it was last shown: a row whose
+  // mark the next frame still carries is not compared again (0: compare it).
+  std::array<std::uint64_t, kScreenRows> rowMarks{};
 
   Look& At(int row, int column) { return cells[Index(row, column)]; }
   const Look& At(int row, int column) const { return cells[Index(row, column)]; }
@@ -86,20 +94,49 @@ struct TerminalPicture {
 // How a cell of the game's screen looks on a terminal with these capabilities.
 Look LookFor(const Cell& cell, const TerminalCapabilities& caps);
 
+// Composes the frames of one terminal: keeps terminfo's strings expanded,
+// the look of each cell kind and its own buffers, so that a frame costs no
+// expansion and, once the buffers have grown, no allocation.
+class FrameComposer {
+ public:
+  explicit FrameComposer(const TerminalCapabilities& caps);
+
+  // The bytes that make the terminal show `frame` in place of `picture`, and
+  // `picture` updated to what it then shows; valid until the next call. The
+  // whole window is cleared first where that costs fewer bytes.
+  std::string_view Compose(TerminalPicture& picture, const TextScreen& frame);
+  // Whether the terminal could show the last frame half drawn: it went to
+  // more than one place (a frame of one run of cells needs no synchronized output).
+  bool SeenHalfDrawn() const { return moves_ > 1; }
+
+  // The cheapest cursor move, as CursorMove below.
+  std::string_view Move(int fromRow, int fromColumn, int toRow, int toColumn);
+  const TerminalCapabilities& Capabilities() const { return caps_; }
+
+ private:
+  struct Writer;
+  const Look& LookOf(const Cell& cell);
+  int ComposeRows(TerminalPicture& picture, const TextScreen& frame, std::string& out,
+                  int& changedCells);
+  void WriteChanged(Writer& w, std::string& out, const TerminalPicture& picture, int row, int to);
+
+  TerminalCapabilities caps_;
+  ExpandedCapabilities expanded_;
+  std::vector<Look> looks_;  // by code and colour; `known` false: not looked up yet
+  std::string out_, plainRow_, erasedRow_, clearedOut_, move_;
+  TerminalPicture cleared_;
+  std::array<Look, kScreenColumns> want_{};
+  std::array<bool, kScreenColumns> changed_{};
+  int moves_ = 0;
+};
+
 // The bytes that make the terminal show `frame` in place of `picture`, and
-// `picture` updated to what it then shows.
+// `picture` updated to what it then shows (a composer of its own each call).
 std::string ComposeFrame(TerminalPicture& picture, const TextScreen& frame,
                          const TerminalCapabilities& caps);
 
 // The pen every frame starts from after a reset: light grey on black.
 std::string ResetPen(TerminalPicture& picture, const TerminalCapabilities& caps);
-
-// The fewest bytes that could show `frame` in place of `picture`: per run of
-// changed cells the cheapest cursor move to it, one attribute change wherever
-// the pen changes, the glyphs' bytes, and an erase for a run of blanks at a
-// line end where that is shorter. The benchmark holds the composer against it.
-std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,
-                             const TerminalCapabilities& caps);
 
 // The cheapest cursor move (absolute or relative); the empty text when the
 // cursor is there already. `fromRow` -1: the cursor's place is not known.

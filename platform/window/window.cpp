@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/system/quiet_stderr.h"
 #include "platform/system/signal_notes.h"
 #include "platform/system/signal_wait.h"
 #include "platform/system/signals_blocked.h"
@@ -19,39 +20,15 @@
 
 namespace {
 
-// The display libraries tell standard error about every display they cannot
-// reach ("XDG_RUNTIME_DIR is invalid") while SDL looks for one; the game says
-// in one line what it found, so their lines are dropped while it looks.
-class StderrDropped {
- public:
-  StderrDropped() {
-    std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~StderrDropped() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  StderrDropped(const StderrDropped&) = delete;
-  StderrDropped& operator=(const StderrDropped&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
 
-// SDL's own shutdown, once nothing of it is in use (the sound may still be).
-void QuitSdl() {
+// The one way SDL is shut down, as the sound does: the window's part, then
+// SDL itself once nothing of it is in use (the sound may still be).
+void ReleaseSdl() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
@@ -89,7 +66,10 @@ void Window::OpenVideo(const WindowSettings& settings) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   {
     const SignalsBlocked blocked;
-    const StderrDropped dropped;
+    // The display libraries tell standard error about every display they
+    // cannot reach while SDL looks for one; the game says in one line what it
+    // found, so their lines are held and dropped (see QuietStderr).
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw WindowError(std::string("cannot open the display: ") + SDL_GetError());
     }
@@ -149,8 +129,7 @@ void Window::Close() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   if (videoOpen_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    QuitSdl();
+    ReleaseSdl();
   }
   videoOpen_ = false;
 }

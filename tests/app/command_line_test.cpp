@@ -150,8 +150,30 @@ TEST(CommandLine, ToolAndSessionOptions) {
   }
 }
 
+TEST(CommandLine, JobsChooseTheSimulationsThreads) {
+  const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+      {{"--simulate"}, 0},
+      {{"--simulate", "--jobs", "1"}, 1},
+      {{"--jobs=15", "--simulate", "20"}, 15},
+      {{"--simulate", "--jo", "9999"}, 9999},
+  };
+  for (const auto& [args, jobs] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.action, Action::kSimulate);
+    EXPECT_EQ(line.jobs, jobs);
+  }
+}
+
 TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--simulate", "--jobs", "0"}, "--jobs takes a number of threads from 1 to 9999"},
+      {{"--simulate", "--jobs=x"}, "--jobs takes a number of threads from 1 to 9999"},
+      {{"--simulate", "--jobs", "10000"}, "--jobs takes a number of threads from 1 to 9999"},
+      {{"--simulate", "--jobs"}, "--jobs needs a number of threads"},
+      {{"--jobs", "2"}, "--jobs goes with --simulate"},
+      {{"--list", "--jobs", "2"}, "--jobs goes with --simulate"},
       {{"--simulate", "0"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate=abc"}, "--simulate takes a number of matches from 1 to 1000000"},
       {{"--simulate", "1000001"}, "--simulate takes a number of matches from 1 to 1000000"},

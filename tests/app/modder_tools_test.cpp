@@ -158,6 +158,24 @@ TEST(Simulate, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
             std::string::npos);
 }
 
+// Each pairing draws from a stream of its own, whichever thread plays it.
+TEST(Simulate, TheSameSeedGivesTheSameReportOnAnyNumberOfThreads) {
+  const std::string pob =
+      ShippedFileWith("Pob", "\"Pob\",69,100000000000,8,\"a\",\"b\",\"c\",6,\"oOOo\"");
+  for (const std::string& path : {kShippedFile, pob}) {
+    SCOPED_TRACE(path);
+    const ToolRun one = Simulate({.dataPath = path, .matches = 40, .seed = 11, .jobs = 1});
+    for (const int jobs : {2, 8}) {
+      SCOPED_TRACE(jobs);
+      const ToolRun many = Simulate({.dataPath = path, .matches = 40, .seed = 11, .jobs = jobs});
+      EXPECT_EQ(many.status, one.status);
+      EXPECT_EQ(many.out, one.out);
+      EXPECT_EQ(many.err, one.err);
+    }
+  }
+  std::filesystem::remove(pob);
+}
+
 TEST(Simulate, AFighterThatAlwaysWinsShowsAs100Percent) {
   // A roll of at least 1000 and a hit that ends every match.
   const std::string path =

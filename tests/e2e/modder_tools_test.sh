@@ -39,6 +39,11 @@ run --seed=8 --simulate=30
 [ "$out" = "$first" ] || fail "the same seed gave another table"
 run --simulate 30 --seed 9
 [ "$out" != "$first" ] || fail "another seed gave the same table"
+# The pairings on one thread, on two, on eight, on every processor: one table.
+for jobs in 1 2 8; do
+  run --simulate 30 --seed 8 --jobs "$jobs"
+  [ "$out" = "$first" ] || fail "--jobs $jobs gave another table than every processor"
+done
 # Without a seed it chooses one and says which, so the table can be had again.
 run --simulate 30
 seed="$(sed -n 's/^Seed: \([0-9]*\) .*/\1/p' <<<"$out")"

@@ -17,7 +17,7 @@ cmake -S "$src" -B "$scratch/build" -DCMAKE_INSTALL_PREFIX="$prefix" -DBRAWL_TES
 cmake --build "$scratch/build" --target brawlomatic -j 4 >/dev/null
 cmake --install "$scratch/build" >/dev/null
 
-for file in bin/brawlomatic share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
+for file in bin/brawlomatic lib/brawlomatic/brawlomatic-sound.so lib/brawlomatic/brawlomatic-window.so share/brawlomatic/gameplay.dat share/man/man6/brawlomatic.6.gz \
   share/doc/brawlomatic/README.md share/doc/brawlomatic/LICENSE \
   share/doc/brawlomatic/copyright share/doc/brawlomatic/changelog.gz \
   share/applications/brawlomatic.desktop share/icons/hicolor/64x64/apps/brawlomatic.png; do
@@ -42,6 +42,7 @@ source "$src/tests/install/play_match.sh"
 mkdir -p "$work/home" "$work/no-data"
 game_env=("HOME=$work/home" "XDG_DATA_HOME=" "XDG_DATA_DIRS=$work/no-data")
 play_match "the installed game"
+expect_modules_found "the installed game"
 
 # The modders' tools of the installed game find the same file, with no terminal.
 tools() { (cd "$work/no-data" && env "${game_env[@]}" "$game" "$@" </dev/null); }

@@ -30,15 +30,22 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || bad "Section is $(field Section)"
 [[ "$(field Depends)" == *libc6* && "$(field Depends)" == *libsdl2* ]] ||
   bad "Depends is not computed from the binary: $(field Depends)"
+# The sound and the window are modules in the package's library folder; their
+# libraries are still the package's dependencies.
+[[ "$(field Depends)" == *libsdl2-2.0* && "$(field Depends)" == *libsdl2-ttf* ]] ||
+  bad "Depends lacks the modules' libraries: $(field Depends)"
 # The window's VGA font.
 [[ "$(field Depends)" == *fonts-pc* ]] || bad "Depends lacks fonts-pc: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 2 ] || bad "the description has no long part: $(field Description)"
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)"
 for file in ./usr/games/brawlomatic ./usr/share/brawlomatic/gameplay.dat \
   ./usr/share/man/man6/brawlomatic.6.gz ./usr/share/doc/brawlomatic/copyright \
   ./usr/share/doc/brawlomatic/changelog.gz ./usr/share/doc/brawlomatic/LICENSE \
   ./usr/share/doc/brawlomatic/README.md ./usr/share/applications/brawlomatic.desktop \
-  ./usr/share/icons/hicolor/64x64/apps/brawlomatic.png; do
+  ./usr/share/icons/hicolor/64x64/apps/brawlomatic.png \
+  "./usr/lib/$multiarch/brawlomatic/brawlomatic-sound.so" \
+  "./usr/lib/$multiarch/brawlomatic/brawlomatic-window.so"; do
   grep -qxF "$file" <<<"$contents" || bad "the package has no $file"
 done
 
@@ -60,4 +67,5 @@ source "$src/tests/install/play_match.sh"
 mkdir -p "$work/home"
 game_env=("HOME=$work/home" "XDG_DATA_HOME=" "XDG_DATA_DIRS=$root/usr/share")
 play_match "the unpacked package"
+expect_modules_found "the unpacked package"
 echo "PASS"

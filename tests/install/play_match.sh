@@ -25,3 +25,30 @@ play_match() {
   expect_terminal_restored
   wait_for_row 1 "Don't take offense - It's only a game" "$what: the closing line" 10
 }
+
+# The installed game finds its sound and window modules where they were
+# installed, and the program itself links no SDL.
+#   expect_modules_found <what>
+expect_modules_found() {
+  local what=$1 sound="$work/installed-sound.raw" status=0
+  if readelf -d "$game" | grep '(NEEDED)' | grep -qi sdl; then
+    fail "$what: the program links SDL itself"
+  fi
+  local saved_env=("${game_env[@]}")
+  game_env+=("SDL_AUDIODRIVER=disk" "SDL_DISKAUDIOFILE=$sound")
+  start_game
+  wait_for_text "Your computer speed is" 30
+  tm send-keys -t e2e 1
+  wait_for_text "Name:Random" 60
+  tm send-keys -t e2e Escape
+  [ "$(wait_for_exit 30)" = 0 ] || fail "$what: Esc did not end the game with sound"
+  [ -s "$sound" ] || fail "$what: the sound module was not found:"$'\n'"$(screen)"
+  screen_lacks "playing without sound" || fail "$what: $(screen | grep 'playing without sound')"
+  game_env=("${saved_env[@]}")
+  # The window on SDL's offscreen driver waits for keys until it is stopped;
+  # without its module it would end at once.
+  env "${game_env[@]}" SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software \
+    timeout -s TERM 3 "$game" --window --mute </dev/null >"$work/window.out" 2>"$work/window.err" ||
+    status=$?
+  [ "$status" = 124 ] || fail "$what: --window ended with $status: $(cat "$work/window.err")"
+}

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "console/square_wave.h"
+#include "platform/audio/sound_module.h"
+#include "platform/system/background_audio.h"
 #include "support/wave_probe.h"
 
 using namespace std::chrono_literals;
@@ -187,7 +189,7 @@ TEST_F(DiskAudio, TheSoundThreadLeavesEverySignalToTheGame) {
 
 TEST_F(DiskAudio, OpenedInTheBackgroundTheDeviceSoundsOnceItIsOpen) {
   {
-    BackgroundAudio audio(false);
+    BackgroundAudio audio(false, [] { return std::unique_ptr<AudioSink>(brawl_open_sound()); });
     while (!audio.Ready()) std::this_thread::sleep_for(1ms);
     audio.Play(Note{523.25f, 70ms, 10ms});
     std::this_thread::sleep_for(100ms);

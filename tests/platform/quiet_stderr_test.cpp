@@ -138,9 +138,13 @@ TEST(QuietStderr, ASanitizersReportIsWrittenOutAtItsEnd) {
 }
 #endif
 
-TEST(QuietStderr, KnowsTheSoundChatterAndNothingElse) {
-  EXPECT_TRUE(IsSoundLibraryNoise("ALSA lib pcm.c:2664:(snd_pcm_open_noupdate) Unknown PCM\n"));
-  EXPECT_FALSE(IsSoundLibraryNoise("brawlomatic: ALSA lib\n"));
-  EXPECT_FALSE(IsSoundLibraryNoise("==1234==ERROR: AddressSanitizer: heap-use-after-free\n"));
-  EXPECT_FALSE(IsSoundLibraryNoise("\n"));
+TEST(QuietStderr, KnowsTheSoundAndDisplayChatterAndNothingElse) {
+  EXPECT_TRUE(IsLibraryNoise("ALSA lib pcm.c:2664:(snd_pcm_open_noupdate) Unknown PCM\n"));
+  EXPECT_FALSE(IsLibraryNoise("brawlomatic: ALSA lib\n"));
+  EXPECT_FALSE(IsLibraryNoise("==1234==ERROR: AddressSanitizer: heap-use-after-free\n"));
+  EXPECT_FALSE(IsLibraryNoise("\n"));
+  EXPECT_TRUE(IsLibraryNoise("error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n"));
+  EXPECT_FALSE(IsLibraryNoise("brawlomatic: cannot open the display :2000\n"));
+  EXPECT_TRUE(IsLibraryNoise("CRITICAL: You are using the SDL disk i/o audio driver!\n"));
+  EXPECT_FALSE(IsLibraryNoise("CRITICAL: out of memory\n"));
 }

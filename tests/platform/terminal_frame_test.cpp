@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/strict_bound.h"
 #include "console/cp437.h"
 #include "support/terminal_emulator.h"
 
@@ -33,6 +34,8 @@ TerminalCapabilities Xterm256() {
   caps.cud1 = "\n";
   caps.cr = "\r";
   caps.el = "\x1b[K";
+  caps.ech = "\x1b[%p1%dX";
+  caps.clear = "\x1b[H\x1b[2J";
   caps.sgr0 = "\x1b(B\x1b[m";
   caps.bold = "\x1b[1m";
   caps.dim = "\x1b[2m";
@@ -48,6 +51,8 @@ TerminalCapabilities Xterm256() {
 TerminalCapabilities Screen256() {
   TerminalCapabilities caps = Xterm256();
   caps.backColorErase = false;
+  caps.ech.clear();
+  caps.clear = "\x1b[H\x1b[J";
   caps.cub1 = "\b";
   caps.cuu1 = "\x1bM";
   caps.sgr0 = "\x1b[m\x0f";
@@ -59,6 +64,7 @@ TerminalCapabilities Screen256() {
 TerminalCapabilities Linux() {
   TerminalCapabilities caps = Xterm256();
   caps.colors = TerminalColors::kEight;
+  caps.clear = "\x1b[H\x1b[J";
   caps.setaf = "\x1b[3%p1%dm";
   caps.setab = "\x1b[4%p1%dm";
   caps.sgr0 = "\x1b[m\x0f";
@@ -84,6 +90,8 @@ TerminalCapabilities Plain() {
   caps.setab.clear();
   caps.hpa.clear();
   caps.vpa.clear();
+  caps.ech.clear();
+  caps.clear = "\x1b[H\x1b[J";
   caps.sgr0 = "\x1b[m\x0f";
   caps.smacs = "\x0e";
   caps.rmacs = "\x0f";
@@ -209,6 +217,42 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
                   [](TextScreen& s) { Put(s, 3, 11, 2, std::string(70, ' ')); },
                   "\x1b[3;11H" + std::string(70, ' ')},
+        FrameCase{"ARunOfBlanksErased", Xterm256,
+                  [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+                  [](TextScreen& s) { Put(s, 3, 11, 2, std::string(30, ' ')); },
+                  "\x1b[3;11H\x1b[30X"},
+        FrameCase{
+            "ARunOfBlanksErasedAndMovedOver", Xterm256,
+            [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+            [](TextScreen& s) { Put(s, 3, 11, 2, std::string(30, ' ')), Put(s, 3, 50, 2, "y"_cp); },
+            "\x1b[3;11H\x1b[30X\x1b[50Gy"},
+        FrameCase{"AShortRunOfBlanksWritten", Xterm256,
+                  [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+                  [](TextScreen& s) { Put(s, 3, 11, 2, std::string(4, ' ')); }, "\x1b[3;11H    "},
+        FrameCase{"BlanksWrittenWhereAnEraseLeavesTheWrongBackground", Screen256,
+                  [](TextScreen& s) { Put(s, 3, 1, 2, std::string(80, 'x')); },
+                  [](TextScreen& s) { Put(s, 3, 11, 2, std::string(30, ' ')); },
+                  "\x1b[3;11H" + std::string(30, ' ')},
+        FrameCase{"ANewScreenAfterAClear", Xterm256,
+                  [](TextScreen& s) {
+                    for (int row = 1; row <= kScreenRows; ++row)
+                      Put(s, row, 1, 1, std::string(80, 'x'));
+                  },
+                  [](TextScreen& s) { s.Clear(), Put(s, 12, 30, 7, "Hi"_cp); },
+                  "\x1b[H\x1b[2J\x1b[12;30H\x1b[37mHi"},
+        FrameCase{"ANewScreenAfterAClearOnEightColours", Linux,
+                  [](TextScreen& s) {
+                    for (int row = 1; row <= kScreenRows; ++row)
+                      Put(s, row, 1, 1, std::string(80, 'x'));
+                  },
+                  [](TextScreen& s) { s.Clear(), Put(s, 1, 1, 15, "Hi"_cp); },
+                  "\x1b[H\x1b[J\x1b[1;37mHi"},
+        FrameCase{"NoClearWhereItLeavesTheWrongBackground", Screen256,
+                  [](TextScreen& s) {
+                    for (int row = 1; row <= 2; ++row) Put(s, row, 1, 1, std::string(80, 'x'));
+                  },
+                  [](TextScreen& s) { s.Clear(); },
+                  "\x1b[1;1H" + std::string(80, ' ') + "\x1b[2;1H" + std::string(80, ' ')},
         FrameCase{"OneSgrPerColourChange", Xterm256, kNothing,
                   [](TextScreen& s) { Put(s, 1, 1, 1, "ab"_cp), Put(s, 1, 3, 4, "cd"_cp); },
                   "\x1b[34mab\x1b[31mcd"},
@@ -274,6 +318,7 @@ TEST(FrameComposer, EveryFrameOfARandomRunShowsExactly) {
     Emulator emulator(kind.windowRows, kind.windowColumns, kind.caps.backColorErase);
     emulator.Feed(kind.caps.colors == TerminalColors::kNone ? "" : "\x1b[40m");
     TextScreen screen;
+    std::string sent;
     for (int frame = 0; frame < 60; ++frame) {
       const int writes = frame % 10 == 0 ? 200 : 1 + static_cast<int>(random() % 12);
       for (int i = 0; i < writes; ++i) {
@@ -286,14 +331,77 @@ TEST(FrameComposer, EveryFrameOfARandomRunShowsExactly) {
           const char pool[] = {' ', ' ', 'a', 'Z', '\x01', '\xb0', '\xb2', '\xba', '\xcd', '\xdb'};
           text += pool[random() % sizeof pool];
         }
+        // Now and then a long run of blanks, as the title's wipes draw.
+        if (random() % 8 == 0) text = std::string(8 + random() % 40, ' ');
         Put(screen, row, column, static_cast<int>(random() % 16), text);
       }
       if (frame % 17 == 16) screen.Clear();
-      emulator.Feed(ComposeFrame(picture, screen, kind.caps));
+      const std::string bytes = ComposeFrame(picture, screen, kind.caps);
+      sent += bytes;
+      emulator.Feed(bytes);
       ExpectShows(emulator, picture, screen, kind.caps, "frame " + std::to_string(frame));
       if (HasFailure()) return;
     }
+    // The run takes each way of erasing that the terminal offers.
+    if (!kind.caps.ech.empty() && kind.caps.backColorErase) {
+      EXPECT_NE(sent.find(kind.caps.clear), std::string::npos) << "a clear";
+      EXPECT_NE(sent.find("X"), std::string::npos) << "an erase of characters";
+    }
   }
+}
+
+// Synchronized output is for frames a terminal could show half drawn: one
+// that goes to more than one place.
+TEST(FrameComposer, SaysWhenAFrameCouldBeSeenHalfDrawn) {
+  struct Case {
+    const char* name;
+    std::function<void(TextScreen&)> draw;
+    bool halfDrawn;
+  };
+  const Case cases[] = {
+      {"nothing", kNothing, false},
+      {"one cell", [](TextScreen& s) { Put(s, 5, 10, 14, "A"_cp); }, false},
+      {"one run on one row", [](TextScreen& s) { Put(s, 5, 10, 14, "Gusk the Brave"_cp); }, false},
+      {"two runs on one row",
+       [](TextScreen& s) { Put(s, 5, 10, 14, "Gusk"_cp), Put(s, 5, 60, 14, "Ana"_cp); }, true},
+      {"two rows", [](TextScreen& s) { Put(s, 5, 10, 14, "Gusk"_cp), Put(s, 9, 10, 14, "Ana"_cp); },
+       true},
+      {"a new screen after a clear",
+       [](TextScreen& s) {
+         for (int row = 1; row <= kScreenRows; ++row) Put(s, row, 1, 1, std::string(80, '\xb2'));
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    FrameComposer composer(Xterm256());
+    TerminalPicture picture = Cleared(Xterm256());
+    TextScreen screen;
+    test.draw(screen);
+    const std::string bytes(composer.Compose(picture, screen));
+    EXPECT_EQ(composer.SeenHalfDrawn(), test.halfDrawn) << Show(bytes);
+  }
+}
+
+// The composer skips the rows whose marks it has shown: a screen of other
+// content in the same place, or a copy changed since, is still drawn exactly.
+TEST(FrameComposer, OtherScreensAndCopiesAreDrawnExactly) {
+  const TerminalCapabilities caps = Xterm256();
+  FrameComposer composer(caps);
+  TerminalPicture picture = Cleared(caps);
+  Emulator emulator(kScreenRows, kScreenColumns, caps.backColorErase);
+  emulator.ClearBlack();
+  TextScreen one;
+  Put(one, 3, 1, 2, "one"_cp);
+  TextScreen two;
+  Put(two, 3, 1, 4, "two"_cp);
+  TextScreen copy = one;
+  Put(copy, 4, 1, 5, "copy"_cp);
+  for (const TextScreen* shown : {&one, &two, &one, &copy, &one, &copy, &two}) {
+    emulator.Feed(std::string(composer.Compose(picture, *shown)));
+    ExpectShows(emulator, picture, *shown, caps, "the next screen");
+  }
+  EXPECT_EQ(composer.Compose(picture, two), "") << "the same screen again sends nothing";
 }
 
 TEST(FrameComposer, TheStrictBoundCountsTheCheapestMoveAndTheGlyphs) {

@@ -138,10 +138,21 @@ TEST_F(TerminalOnPty, SynchronizedOutputOnlyForATerminalThatAnswersForIt) {
   ASSERT_EQ(write(master_, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   EXPECT_EQ(terminal.TakeKey(500ms), KeyCode("q"));
   EXPECT_TRUE(terminal.SynchronizedOutput());
-  terminal.Present(Frame("Zed"_cp));
+  TextScreen twoPlaces = Frame("Zed"_cp);
+  twoPlaces.MoveCursor(3, 5);
+  twoPlaces.Write("Gusk"_cp);
+  terminal.Present(twoPlaces);
   const std::string frame = Output();
   EXPECT_EQ(frame.find("\x1b[?2026h"), 0u);
   EXPECT_EQ(frame.rfind("\x1b[?2026l"), frame.size() - 8);
+
+  // A frame of one run of cells cannot be seen half drawn: it goes without the marks.
+  twoPlaces.MoveCursor(12, 30);
+  twoPlaces.Write("Ana"_cp);
+  terminal.Present(twoPlaces);
+  const std::string oneRun = Output();
+  EXPECT_NE(oneRun.find("Ana"), std::string::npos);
+  EXPECT_EQ(oneRun.find("\x1b[?2026"), std::string::npos);
 }
 
 TEST_F(TerminalOnPty, RestoreGivesTheModesBack) {

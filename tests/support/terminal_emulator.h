@@ -196,6 +196,15 @@ class Emulator {
         EXPECT_TRUE(params.empty() || params[0] == 0);
         Erase(row_, column_, columns_);
         break;
+      case 'X':  // erases n cells from the cursor, which stays
+        Erase(row_, column_, std::min(columns_, column_ + n));
+        break;
+      case 'J':  // erases to the end of the screen, or all of it
+        EXPECT_TRUE(params.empty() || params[0] == 0 || params[0] == 2);
+        for (int r = params.empty() || params[0] == 0 ? row_ : 0; r < rows_; ++r) {
+          Erase(r, r == row_ && (params.empty() || params[0] == 0) ? column_ : 0, columns_);
+        }
+        break;
       case 'm':
         Sgr(params.empty() ? std::vector<int>{0} : params);
         break;

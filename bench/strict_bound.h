@@ -1,0 +1,41 @@
+// The strict bound on a frame's bytes: the fewest bytes that could turn what
+// the terminal showed into the next frame, per run of changed cells the
+// cheapest cursor move to it, one attribute change wherever the pen changes,
+// the glyphs' bytes, and an erase for a run of blanks at a line end where that
+// is shorter. The benchmark holds what the game sent against it.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "platform/terminal/terminal_frame.h"
+
+// What a terminal window shows, cell by cell, and where its cursor and pen stand.
+struct ShownWindow {
+  int rows = kScreenRows;
+  int columns = kScreenColumns;
+  std::vector<Look> cells = std::vector<Look>(kScreenRows * kScreenColumns);
+  int cursorRow = -1;  // -1: not known
+  int cursorColumn = -1;
+  Pen pen;
+  bool penKnown = false;
+  int lineDrawingOn = -1;
+
+  const Look& At(int row, int column) const {
+    return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                 static_cast<std::size_t>(column)];
+  }
+};
+
+std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
+                             const TerminalCapabilities& caps);
+// The same where the windows' backgrounds are known (one per cell): a cell
+// whose background must change is changed too.
+std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                             const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                             const TerminalCapabilities& caps);
+
+// The same for the game's own frame on a terminal that holds `picture`.
+std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,
+                             const TerminalCapabilities& caps);

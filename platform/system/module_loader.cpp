@@ -1,0 +1,54 @@
+#include "platform/system/module_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <mutex>
+
+namespace {
+
+// The folder the program was started from (its links followed), with a
+// trailing slash; empty where the system does not say.
+std::string ProgramFolder() {
+  std::array<char, 4096> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return "";
+  std::string folder(path.data(), static_cast<std::size_t>(length));
+  folder.erase(folder.rfind('/') + 1);
+  return folder;
+}
+
+bool IsFile(const std::string& path) {
+  return access(path.c_str(), R_OK) == 0;
+}
+
+// Where an installed program's modules are: the install's lib/brawlomatic,
+// reached from the program's own folder.
+std::string InstalledModuleFolder() {
+  return ProgramFolder() + BRAWL_MODULE_FOLDER_FROM_PROGRAM + "/";
+}
+
+}  // namespace
+
+void* ModuleEntry(const std::string& fileName, const char* symbol, std::string& error) {
+  // dlerror's text is kept per thread, but a module is opened once: one at a time.
+  static std::mutex opening;
+  const std::lock_guard lock(opening);
+  std::string path = InstalledModuleFolder() + fileName;
+  if (!IsFile(path)) {
+    // A build tree: the modules are built beside the program.
+    const std::string beside = ProgramFolder() + fileName;
+    if (IsFile(beside)) path = beside;
+  }
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    const char* why = dlerror();
+    error = IsFile(path) ? std::string(why != nullptr ? why : "cannot load " + path)
+                         : "no " + fileName + " in " + InstalledModuleFolder();
+    return nullptr;
+  }
+  void* entry = dlsym(module, symbol);
+  if (entry == nullptr) error = path + " has no " + symbol;
+  return entry;
+}

@@ -1,0 +1,47 @@
+// terminfo's parameterised strings (cursor moves, colours, erases) expanded
+// once for each set of parameters and kept: once a frame's moves and colours
+// have been seen, composing it costs no expansion and no allocation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TerminalCapabilities;
+
+class ExpandedCapabilities {
+ public:
+  enum Which : std::uint8_t {
+    kCup,
+    kHpa,
+    kVpa,
+    kCuf,
+    kCub,
+    kCuu,
+    kCud,
+    kSetaf,
+    kSetab,
+    kEch,
+    kCount
+  };
+
+  explicit ExpandedCapabilities(const TerminalCapabilities& caps);
+
+  // The capability's bytes for these parameters; empty where the terminal
+  // lacks it. Valid until the next call.
+  std::string_view Get(Which which, int first, int second = 0);
+
+ private:
+  struct Slot {
+    std::uint32_t key = 0;  // 0: empty
+    std::uint8_t size = 0;
+    std::array<char, 27> bytes{};
+  };
+  static constexpr std::size_t kSlots = 512;
+
+  std::array<std::string, kCount> strings_;
+  std::vector<Slot> slots_;
+  std::string long_;  // an expansion too long for a slot, or with parameters past the table
+};
