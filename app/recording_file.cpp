@@ -8,7 +8,12 @@
 namespace {
 constexpr std::string_view kMagic = "brawlomatic recording ";
 // Far more polls than a session of years has; keeps the numbers well inside a long long.
-constexpr long long kMostPolls = 1'000'000'000'000'000LL;
+// The last poll a recording may name. Before a replay the whole session is
+// played headless to see that its keys fit, about a microsecond a poll; a key
+// at poll 10^15 would hold that check for decades. A million polls is some days
+// of play: the idle selection screen polls once a second, and no screen polls
+// faster than a hundred times a second.
+constexpr long long kMostPolls = 1'000'000;
 
 std::string Hex(const KeyCode& key) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -200,7 +205,11 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes,
     const std::size_t space = fields->find(' ');
     if (space == std::string_view::npos) return fail("a key line needs the poll and the key");
     const std::optional<long long> poll = ParseWhole<long long>(fields->substr(0, space));
-    if (!poll || *poll > kMostPolls) return fail("the key's poll is not a whole number");
+    if (!poll) return fail("the key's poll is not a whole number");
+    if (*poll > kMostPolls) {
+      return fail("the key's poll " + std::to_string(*poll) +
+                  " is past the last a recording may hold (" + std::to_string(kMostPolls) + ")");
+    }
     if (*poll <= lastPoll) {
       return fail("the key's poll " + std::to_string(*poll) + " does not come after " +
                   std::to_string(lastPoll) + ": one key a poll, in order");

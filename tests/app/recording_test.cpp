@@ -324,6 +324,8 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
       {"a key of code 0 alone", header + "key 3 00\n", firstKey, "the key is not"},
       {"a key of three bytes", header + "key 3 004800\n", firstKey, "the key is not"},
       {"a poll with a sign", header + "key +3 0d\n", firstKey, "the key's poll is not"},
+      {"a poll that would hold the check for years", header + "key 1000000000000000 1b\n", firstKey,
+       "the key's poll 1000000000000000 is past the last a recording may hold"},
       {"two keys at one poll", header + "key 3 0d\nkey 3 0d\n", firstKey + 1,
        "the key's poll 3 does not come after 3"},
       {"something else among the keys", header + "key 3 0d\nspeed 1\n", firstKey + 1,
