@@ -6,6 +6,7 @@
 #include "app/data_check.h"
 #include "app/data_file_search.h"
 #include "app/parallel_simulation.h"
+#include "app/recording_check.h"
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
 #include "console/outside_text.h"
@@ -23,7 +24,9 @@ std::uint64_t SeedFromClock() {
 int RunModderTool(const CommandLine& line) {
   int status = 0;
   if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
-    status = RunCheck(line.checkPath, std::cout);
+    // A recording is checked as a recording, a fighter file as a fighter file.
+    status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, std::cout)
+                                             : RunCheck(line.checkPath, std::cout);
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
