@@ -27,6 +27,9 @@ enum LongOnlyKey : int {
   kWindowKey,
   kFontKey,
   kScaleKey,
+  kRecordKey,
+  kReplayKey,
+  kCastKey,
 };
 
 // Every option the game takes. Adding one is a line here and a case in
@@ -53,6 +56,9 @@ constexpr OptionRow kOptions[] = {
     {"window", kWindowKey, no_argument, nullptr},
     {"font", kFontKey, required_argument, "a font file"},
     {"scale", kScaleKey, required_argument, "a whole number"},
+    {"record", kRecordKey, required_argument, "a file name"},
+    {"replay", kReplayKey, required_argument, "a file name"},
+    {"cast", kCastKey, required_argument, "a file name"},
 };
 
 constexpr int kLargestScale = 16;
@@ -235,6 +241,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (line.scale < 1 || line.scale > kLargestScale) return BadUsage(kScaleError);
         break;
       }
+      case kRecordKey:
+      case kReplayKey:
+      case kCastKey: {
+        if (*optarg == '\0') return BadUsage(MissingArgument(key));
+        std::string& path = key == kRecordKey   ? line.recordPath
+                            : key == kReplayKey ? line.replayPath
+                                                : line.castPath;
+        path = optarg;
+        break;
+      }
       case ':':
         return BadUsage(MissingArgument(optopt));
       default: {
@@ -270,6 +286,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return BadUsage("--window is for the game, not for --check, --simulate or --list");
   if (!line.window && (!line.fontPath.empty() || line.scale != 0))
     return BadUsage("--font and --scale go with --window");
+  const bool recordings =
+      !line.recordPath.empty() || !line.replayPath.empty() || !line.castPath.empty();
+  if (line.action != CommandLine::Action::kPlay && recordings)
+    return BadUsage(
+        "--record, --replay and --cast are for the game, not for --check, --simulate or --list");
+  if (!line.recordPath.empty() && !line.replayPath.empty())
+    return BadUsage("--record and --replay go one at a time");
+  if (!line.replayPath.empty() &&
+      (line.seed || line.speed != 0 || line.demo || !line.dataPath.empty()))
+    return BadUsage(
+        "a recording holds its seed, speed and fighters: --replay takes no --seed, "
+        "--speed, --demo or --data");
+  if (!line.replayPath.empty() && !line.castPath.empty() && line.window)
+    return BadUsage("--replay with --cast makes the cast without a window");
   return line;
 }
 
@@ -293,11 +323,17 @@ std::string UsageText() {
          kVgaFontPath +
          "\n"
          "      --scale N    with --window: open the window at N times 720x540\n"
+         "      --record FILE  keep the session in FILE as it is played: the keys, the\n"
+         "                   seed, the speed and the fighters\n"
+         "      --replay FILE  play the session kept in FILE again, frame for frame\n"
+         "                   (Esc ends it)\n"
+         "      --cast FILE  write what the terminal shows to FILE as an asciicast for\n"
+         "                   asciinema; with --replay, at once and with no terminal\n"
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
          "      --check [FILE]  list every problem of FILE (or of the file the game\n"
          "                      would use) as FILE:LINE:COLUMN: error|warning: ...;\n"
-         "                      exit 1 when there are errors\n"
+         "                      exit 1 when there are errors; FILE may be a recording\n"
          "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
          "                      roster; print win rates, exchanges, one-sided pairings\n"
          "                      and the win matrix; with --seed S the same on every run\n"

@@ -26,6 +26,10 @@ struct CommandLine {
   bool window = false;   // --window: the game in a window of its own, in the PC's text mode
   std::string fontPath;  // --font FILE; empty: the VGA font of fonts-pc
   int scale = 0;         // --scale N; 0: the largest size that fits the screen
+
+  std::string recordPath;  // --record FILE: keep the session in FILE
+  std::string replayPath;  // --replay FILE: play the session kept in FILE
+  std::string castPath;    // --cast FILE: what the terminal shows, as an asciicast
 };
 
 // The arguments after the program name. --help and --version win over what

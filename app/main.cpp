@@ -17,6 +17,8 @@
 #include "app/front_end_modules.h"
 #include "app/modder_tools.h"
 #include "app/replay_random.h"
+#include "app/session_plan.h"
+#include "app/session_ports.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -85,25 +87,36 @@ Outcome Guarded(PlayGame play) {
   return outcome;
 }
 
-Outcome Play(const CommandLine& line, const std::string& dataPath) {
+// Runs the game until Esc, or until a replay ends (its keys used up, or Esc).
+void RunSession(Console& con, const std::string& dataPath, const GameOptions& options) {
+  try {
+    RunGame(con, dataPath, options);
+  } catch (const ReplayOver&) {
+    // The replay is over: the game ends as after Esc, with its closing line.
+  }
+}
+
+Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& plan) {
   return Guarded([&](Outcome& outcome) {
     // Declared in this order so that the sound closes before the terminal is given back.
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute, SoundOpener());
-    // With --seed every reseed takes the next value of the seed's sequence, so
-    // that the same keys replay the same session.
-    SeededRandom clockRandom;
-    ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
 #ifdef BRAWL_ENDLESS_TIES
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
-#else
-    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(terminal, terminal, terminal, audio, random, dataFiles);
-#endif
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
+    (void)plan;
+#else
+    // --record, --replay and --cast wrap the terminal's ports; without them
+    // these are the terminal's own. With --seed every reseed takes the next
+    // value of the seed's sequence, so that the same keys replay the same session.
+    SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
+    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+                ports.dataFiles());
+    RunSession(con, dataPath, ports.options());
+#endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   });
@@ -114,7 +127,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath) {
 // goes to standard output too.
 // If the display goes away, the display library ends the program at once:
 // what standard error held is written out first, and the cause.
-Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath,
+Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, SessionPlan& plan,
                      std::optional<QuietStderr>& quiet) {
   return Guarded([&](Outcome&) {
     WindowSettings settings;
@@ -129,12 +142,11 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath,
       std::fflush(stderr);
     });
     BackgroundAudio audio(line.mute, SoundOpener());
-    SeededRandom clockRandom;
-    ReplayRandom replayRandom(line.seed.value_or(0));
     DiskDataFiles dataFiles;
-    RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-    Console con(window.Screen(), window.Keys(), window.Time(), audio, random, dataFiles);
-    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
+    SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
+    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+                ports.dataFiles());
+    RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
     std::fputs(lastLine.c_str(), stdout);
@@ -174,18 +186,41 @@ int main(int argc, char** argv) {
   }
 
   // The fighters' file is chosen once, before the terminal is touched, so that
-  // a game that cannot start says so at once rather than after the title.
+  // a game that cannot start says so at once rather than after the title. A
+  // replay brings its own fighters.
   DiskDataFiles dataFiles;
-  const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
-  if (data.path.empty()) {
-    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(data.error, LineEnds::kKept).c_str());
-    return 1;
+  std::string dataPath = line.replayPath;
+  if (dataPath.empty()) {
+    const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
+    if (data.path.empty()) {
+      std::fprintf(stderr, "brawlomatic: %s\n",
+                   ShowOutsideText(data.error, LineEnds::kKept).c_str());
+      return 1;
+    }
+    dataPath = data.path;
   }
 
-  if (!line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))) {
+  // --replay with --cast needs no terminal: the cast is made at once.
+  const bool castOnly = !line.replayPath.empty() && !line.castPath.empty();
+  const bool noTerminal =
+      !castOnly && !line.window && (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO));
+  const auto refuseWithoutTerminal = [] {
     std::fputs("brawlomatic: standard input and output must be a terminal\n", stderr);
     return 2;
+  };
+  // Nothing is recorded of a session that cannot start; a recording to
+  // replay is checked first, so that its faults are told wherever it is given.
+  if (noTerminal && line.replayPath.empty()) return refuseWithoutTerminal();
+
+  // A recording to replay is read and checked, and the files to write are
+  // opened, still before the terminal is touched.
+  SessionPlan plan = PrepareSession(line, dataPath, dataFiles);
+  if (!plan.error.empty()) {
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(plan.error).c_str());
+    return 1;
   }
+  if (castOnly) return MakeCastFromRecording(plan);
+  if (noTerminal) return refuseWithoutTerminal();
 
   Outcome outcome;
   {
@@ -193,7 +228,8 @@ int main(int argc, char** argv) {
     try {
       InstallSignalNotes();
       quiet.emplace();
-      outcome = line.window ? PlayInWindow(line, data.path, quiet) : Play(line, data.path);
+      outcome =
+          line.window ? PlayInWindow(line, dataPath, plan, quiet) : Play(line, dataPath, plan);
     } catch (const std::exception& error) {
       outcome.status = 1;
       outcome.message = error.what();

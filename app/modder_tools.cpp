@@ -8,6 +8,7 @@
 #include "app/data_check.h"
 #include "app/data_file_search.h"
 #include "app/parallel_simulation.h"
+#include "app/recording_check.h"
 #include "app/roster_list.h"
 #include "app/simulate_command.h"
 #include "console/outside_text.h"
@@ -52,7 +53,9 @@ int RunModderTool(const CommandLine& line) {
   std::ostream err(&errBuf);
   int status = 0;
   if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
-    status = RunCheck(line.checkPath, out);
+    // A recording is checked as a recording, a fighter file as a fighter file.
+    status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, out)
+                                             : RunCheck(line.checkPath, out);
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#ifdef __EMSCRIPTEN__
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#endif
 #include <limits>
 
 #include "console/cp437.h"
@@ -213,8 +218,19 @@ std::optional<float> ParseDataNumber(std::string_view text) {
   const std::size_t signLength = (text[0] == '+' || text[0] == '-') ? 1 : 0;
   const std::string_view magnitude = text.substr(signLength);
   float value = 0;
+#ifdef __EMSCRIPTEN__
+  // The web build's C++ library reads no floating-point from_chars; its strtof
+  // rounds as correctly and, with no locale there, always reads a point.
+  const std::string copy(magnitude);
+  char* stop = nullptr;
+  errno = 0;
+  value = std::strtof(copy.c_str(), &stop);
+  const char* end = magnitude.data() + (stop - copy.c_str());
+  const std::errc error = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#else
   const auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(),
                                             value, std::chars_format::fixed);
+#endif
   if (error == std::errc::result_out_of_range) {
     // Too many digits for a float: too large, or so small that it is 0.
     const bool large = magnitude.find_first_not_of("0.") < magnitude.find('.');

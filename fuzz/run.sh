@@ -13,7 +13,7 @@ build="${BRAWL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRAWL_FUZZ=ON -DBRAWL_TESTS=OFF >/dev/null
-targets=(fighter_file match key_decoder command_line window_keys font)
+targets=(fighter_file match key_decoder command_line window_keys font recording)
 cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
 
 findings="$build/findings"
@@ -23,9 +23,10 @@ mkdir -p "$findings"
 # Seeds: every data file of the tests and the shipped one; for the match,
 # pairs of shipped fighters with draws; for the key decoder, the command line
 # and the window's keys, the tests' cases (see each target for its layout);
-# for the font, the PC fonts of fonts-pc, whole and cut short.
+# for the font, the PC fonts of fonts-pc, whole and cut short; for the
+# recording reader, a short recording.
 cp "$root"/tests/fixtures/*.dat "$root/data/gameplay.dat" "$build/corpus/fighter_file/"
-for target in match key_decoder command_line window_keys; do
+for target in match key_decoder command_line window_keys recording; do
   cp "$root/fuzz/${target}_seeds"/* "$build/corpus/$target/"
 done
 for font in /usr/share/fonts/pc/*.ttf; do
@@ -38,7 +39,10 @@ failed=0
 for target in "${targets[@]}"; do
   echo "== fuzzing $target for ${seconds}s =="
   dict=()
-  case $target in fighter_file | match) dict=(-dict="$root/fuzz/fighter_file.dict") ;; esac
+  case $target in
+    fighter_file | match) dict=(-dict="$root/fuzz/fighter_file.dict") ;;
+    recording) dict=(-dict="$root/fuzz/recording.dict") ;;
+  esac
   # The PC fonts are some 70 KiB: a font unit may be twice that.
   max_len=()
   [ "$target" != font ] || max_len=(-max_len=131072)

@@ -8,18 +8,26 @@
 #                   benchmark, and moon-buggy (the terminal game the benchmark
 #                   sets the game's processor time beside)
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
+#   setup.sh web    that of play, plus Emscripten (the web page, scripts/web.sh)
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, man-db for the man page
 # test, dpkg-dev and file (cpack needs both) and lintian for the package test;
-# Xvfb, xdotool and ImageMagick for the game in a real window. The window
-# needs SDL2_ttf and the VGA font of fonts-pc. Packages are installed without
-# the ones they only recommend, so every one a script calls is named here.
+# Xvfb, xdotool and ImageMagick for the game in a real window; asciinema to
+# read the casts; Emscripten, Chromium, its driver and Selenium for the web
+# page. The window needs SDL2_ttf and the VGA font of fonts-pc.
+# Packages are installed without the ones they only recommend, so every one a
+# script calls is named here.
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
-  packages+=(libgtest-dev tmux locales man-db dpkg-dev file lintian xvfb xdotool imagemagick)
+  packages+=(libgtest-dev tmux locales man-db dpkg-dev file lintian xvfb xdotool imagemagick asciinema)
+  # The web page's tests: Emscripten builds it, headless Chromium plays it.
+  packages+=(emscripten chromium chromium-driver python3-selenium)
+fi
+if [ "${1:-play}" = web ]; then
+  packages+=(emscripten)
 fi
 if [ "${1:-play}" = lint ]; then
   packages+=(clang clang-format clang-tidy)

@@ -121,3 +121,16 @@ TerminalProfile ReadTerminalProfile(const std::string& type, int fd, GlyphSet gl
   profile.columns = Number("cols");
   return profile;
 }
+
+TerminalProfile ReadOtherTerminalProfile(const std::string& type, GlyphSet glyphs) {
+  TERMINAL* const running = cur_term;
+  try {
+    TerminalProfile profile = ReadTerminalProfile(type, -1, glyphs, false);
+    TERMINAL* const read = set_curterm(running);
+    if (read != nullptr && read != running) del_curterm(read);
+    return profile;
+  } catch (...) {
+    set_curterm(running);
+    throw;
+  }
+}

@@ -40,6 +40,11 @@ struct TerminalProfile {
 // is unknown or cannot place the cursor.
 TerminalProfile ReadTerminalProfile(const std::string& type, int fd, GlyphSet glyphs, bool noColor);
 
+// The same for a terminal type the game is not running on (what a cast is
+// composed for): the entry is read and let go again, and the terminal the game
+// runs on, if any, stays the one terminfo answers for.
+TerminalProfile ReadOtherTerminalProfile(const std::string& type, GlyphSet glyphs);
+
 // A capability's bytes without its padding ($<5>): the game never needs the delay.
 std::string WithoutPadding(const std::string& capability);
 

@@ -265,3 +265,59 @@ TEST(CommandLine, UsageNamesTheToolAndSessionOptions) {
 }
 
 }  // namespace
+
+// Recordings and casts: each takes a file; a replay brings its own seed, speed
+// and fighters, and with a cast it needs no front end at all.
+TEST(CommandLine, RecordingOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string record, replay, cast;
+  };
+  const std::vector<Case> cases = {
+      {{"--record", "a.rec"}, "a.rec", "", ""},
+      {{"--record=a.rec", "--cast", "a.cast", "--seed", "5", "--speed", "1"},
+       "a.rec",
+       "",
+       "a.cast"},
+      {{"--replay", "a.rec"}, "", "a.rec", ""},
+      {{"--replay", "a.rec", "--window", "--mute"}, "", "a.rec", ""},
+      {{"--replay", "a.rec", "--cast", "b.cast"}, "", "a.rec", "b.cast"},
+      {{"--cast", "x.cast", "--window"}, "", "", "x.cast"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.action, Action::kPlay);
+    EXPECT_EQ(line.recordPath, c.record);
+    EXPECT_EQ(line.replayPath, c.replay);
+    EXPECT_EQ(line.castPath, c.cast);
+  }
+
+  const std::string holds =
+      "a recording holds its seed, speed and fighters: --replay takes no --seed, --speed, "
+      "--demo or --data";
+  const std::string tools =
+      "--record, --replay and --cast are for the game, not for --check, --simulate or --list";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--record"}, "--record needs a file name"},
+      {{"--replay="}, "--replay needs a file name"},
+      {{"--cast"}, "--cast needs a file name"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay go one at a time"},
+      {{"--replay", "a", "--seed", "1"}, holds},
+      {{"--replay", "a", "--speed", "2"}, holds},
+      {{"--replay", "a", "--demo"}, holds},
+      {{"--replay", "a", "--data", "x.dat"}, holds},
+      {{"--replay", "a", "--cast", "b", "--window"},
+       "--replay with --cast makes the cast without a window"},
+      {{"--check", "--replay", "a"}, tools},
+      {{"--simulate", "--record", "a"}, tools},
+      {{"--list", "--cast", "a"}, tools},
+  };
+  for (const auto& [args, error] : bad) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine line = ParseCommandLine(args);
+    EXPECT_EQ(line.action, Action::kBadUsage);
+    EXPECT_EQ(line.error, error);
+  }
+}

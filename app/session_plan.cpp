@@ -1,0 +1,164 @@
+#include "app/session_plan.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <utility>
+
+#include "app/cast_file.h"
+#include "app/whole_write.h"
+
+OwnedFd::~OwnedFd() {
+  if (fd_ >= 0) close(fd_);
+}
+
+OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+namespace {
+std::string ReadReason(const DataFileRead& read) {
+  switch (read.outcome) {
+    case DataFileRead::Outcome::kRead:
+      return {};
+    case DataFileRead::Outcome::kMissing:
+      return "no such file";
+    case DataFileRead::Outcome::kNotRegular:
+      return read.reason.empty() ? "not a regular file" : read.reason;
+    case DataFileRead::Outcome::kTooLarge:
+      return "larger than 1 MiB; a recording is a few kilobytes and its fighter file";
+    case DataFileRead::Outcome::kUnreadable:
+      break;
+  }
+  return read.reason.empty() ? "cannot be read" : read.reason;
+}
+
+// Whether two paths name one file (neither need exist).
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat a {};
+  struct stat b {};
+  return stat(one.c_str(), &a) == 0 && stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+// Opens a file to write afresh; the error says why not.
+OwnedFd OpenToWrite(const std::string& path, const char* what, std::string& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0)
+    error = "cannot write the " + std::string(what) + " " + path + ": " + std::strerror(errno);
+  return OwnedFd(fd);
+}
+
+std::uint64_t ChooseSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32 | device()) % 1'000'000'000'000ull;
+}
+}  // namespace
+
+CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files) {
+  CheckedRecording checked;
+  const DataFileRead read = files.Read(path);
+  if (read.outcome != DataFileRead::Outcome::kRead) {
+    checked.reason = ReadReason(read);
+    return checked;
+  }
+  std::variant<Recording, RecordingError> parsed = ReadRecording(read.bytes, BRAWL_VERSION);
+  if (const auto* error = std::get_if<RecordingError>(&parsed)) {
+    checked.line = error->line;
+    checked.reason = error->reason;
+    return checked;
+  }
+  Recording recording = std::get<Recording>(std::move(parsed));
+  VirtualMachine machine;
+  checked.replay = ReplayHeadless(recording, path, machine);
+  if (checked.replay.mismatch) {
+    checked.line = checked.replay.mismatch->line;
+    checked.reason = checked.replay.mismatch->reason;
+    return checked;
+  }
+  checked.recording = std::move(recording);
+  return checked;
+}
+
+SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
+                           DataFileSource& files) {
+  SessionPlan plan;
+  plan.seeded = line.seed.has_value();
+  plan.seed = line.seed.value_or(0);
+  plan.speed = line.speed;
+  plan.demo = line.demo;
+
+  // Nothing is written over a file the session reads, nor one file twice.
+  const std::string& readPath = line.replayPath.empty() ? dataPath : line.replayPath;
+  for (const std::string* out : {&line.recordPath, &line.castPath}) {
+    if (!out->empty() && SameFile(*out, readPath)) {
+      plan.error = "will not write over " + readPath + ", which the session reads";
+      return plan;
+    }
+  }
+  if (!line.recordPath.empty() && SameFile(line.recordPath, line.castPath)) {
+    plan.error = "--record and --cast name the same file";
+    return plan;
+  }
+
+  if (!line.replayPath.empty()) {
+    CheckedRecording checked = ReadCheckedRecording(line.replayPath, files);
+    if (!checked.recording) {
+      plan.error = checked.Where(line.replayPath) + ": " + checked.reason;
+      return plan;
+    }
+    plan.replay = std::move(checked.recording);
+    plan.replayPath = line.replayPath;
+    plan.seeded = true;
+    plan.seed = plan.replay->seed;
+    plan.speed = plan.replay->speed;
+    plan.demo = plan.replay->demo;
+    plan.fighters = plan.replay->fighters;
+  }
+
+  if (!line.castPath.empty()) {
+    try {
+      plan.castProfile = CastTerminalProfile();
+    } catch (const TerminalError& error) {
+      plan.error = std::string("cannot make a cast: ") + error.what();
+      return plan;
+    }
+    plan.cast = OpenToWrite(line.castPath, "cast", plan.error);
+    if (!plan.error.empty()) return plan;
+    plan.castPath = line.castPath;
+  }
+
+  if (!line.recordPath.empty()) {
+    const DataFileRead read = files.Read(dataPath);
+    if (read.outcome != DataFileRead::Outcome::kRead) {
+      plan.error = dataPath + ": " + ReadReason(read);
+      return plan;
+    }
+    if (!plan.seeded) plan.seed = ChooseSeed();
+    plan.seeded = true;
+    plan.fighters = read.bytes;
+    plan.record = OpenToWrite(line.recordPath, "recording", plan.error);
+    if (!plan.error.empty()) return plan;
+    plan.recordPath = line.recordPath;
+    Recording header;
+    header.gameVersion = BRAWL_VERSION;
+    header.seed = plan.seed;
+    header.speed = plan.speed;
+    header.demo = plan.demo;
+    header.fighters = read.bytes;
+    if (const int error = WriteWhole(plan.record.get(), RecordingHeader(header)); error != 0) {
+      plan.error = "cannot write the recording " + line.recordPath + ": " + std::strerror(error);
+      return plan;
+    }
+  }
+  return plan;
+}

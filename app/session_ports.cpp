@@ -1,0 +1,47 @@
+#include "app/session_ports.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "app/headless_replay.h"
+#include "console/outside_text.h"
+
+SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys, Clock& clock,
+                           DataFileSource& files)
+    : plan_(plan),
+      display_(display),
+      keys_(keys),
+      clock_(clock),
+      files_(files),
+      replayRandom_(plan.seed) {
+  if (plan.fighters) held_.emplace(*plan.fighters);
+  if (plan.replay) {
+    replayKeys_.emplace(plan.replay->keys, clock, &keys);
+    replayClock_.emplace(clock, *replayKeys_);
+  } else if (plan.record.get() >= 0) {
+    recordingKeys_.emplace(keys, clock, plan.record.get(), plan.recordPath);
+  }
+  if (plan.cast.get() >= 0) {
+    cast_.emplace(plan.cast.get(), plan.castPath, *plan.castProfile);
+    castDisplay_.emplace(display, clock, *cast_);
+  }
+}
+
+KeySource& SessionPorts::keys() {
+  if (replayKeys_) return *replayKeys_;
+  if (recordingKeys_) return *recordingKeys_;
+  return keys_;
+}
+
+int MakeCastFromRecording(SessionPlan& plan) {
+  try {
+    CastFile cast(plan.cast.get(), plan.castPath, *plan.castProfile);
+    VirtualMachine machine;
+    machine.onFrame = [&](const TextScreen& screen, Nanos at) { cast.Frame(screen, at); };
+    ReplayHeadless(*plan.replay, plan.replayPath, machine);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(error.what()).c_str());
+    return 1;
+  }
+  return 0;
+}

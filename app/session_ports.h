@@ -1,0 +1,52 @@
+// The ports a played session hands the Console: the front end's own, or, as
+// the session's plan asks, its keys recorded or replayed, its frames cast, its
+// fighters held as recorded. With no recording options they are the front
+// end's ports unchanged.
+#pragma once
+
+#include <optional>
+
+#include "app/cast_file.h"
+#include "app/held_data_file.h"
+#include "app/replay_random.h"
+#include "app/session_keys.h"
+#include "app/session_plan.h"
+#include "console/random_source.h"
+#include "core/game.h"
+
+class SessionPorts {
+ public:
+  // `keys` and `clock` are the front end's; `files` the disk's.
+  SessionPorts(SessionPlan& plan, Display& display, KeySource& keys, Clock& clock,
+               DataFileSource& files);
+  SessionPorts(const SessionPorts&) = delete;
+  SessionPorts& operator=(const SessionPorts&) = delete;
+
+  Display& display() { return castDisplay_ ? *castDisplay_ : display_; }
+  KeySource& keys();
+  Clock& clock() { return replayClock_ ? static_cast<Clock&>(*replayClock_) : clock_; }
+  RandomSource& random() {
+    return plan_.seeded ? static_cast<RandomSource&>(replayRandom_) : clockRandom_;
+  }
+  DataFileSource& dataFiles() { return held_ ? static_cast<DataFileSource&>(*held_) : files_; }
+  GameOptions options() const { return {.speed = plan_.speed, .demo = plan_.demo}; }
+
+ private:
+  SessionPlan& plan_;
+  Display& display_;
+  KeySource& keys_;
+  Clock& clock_;
+  DataFileSource& files_;
+  SeededRandom clockRandom_;
+  ReplayRandom replayRandom_;
+  std::optional<HeldDataFile> held_;
+  std::optional<RecordingKeys> recordingKeys_;
+  std::optional<ReplayKeys> replayKeys_;
+  std::optional<ReplayClock> replayClock_;
+  std::optional<CastFile> cast_;
+  std::optional<CastDisplay> castDisplay_;
+};
+
+// --replay with --cast: the cast made from the recording at once, with no
+// front end. Returns the exit status; a failure is written to standard error.
+int MakeCastFromRecording(SessionPlan& plan);

@@ -1,0 +1,53 @@
+# The game in a web page, built with Emscripten (emcmake cmake; scripts/web.sh
+# does it all): the same game libraries as the machine's, the page's front end
+# (platform/web), and of the machine's platform only the data files' reader and
+# the time of day, which Emscripten's C library gives as the system's does. The
+# page, the script and the wasm, the glyph atlas and gameplay.dat go to site/.
+set(BRAWL_WEB_GLYPHS "" CACHE FILEPATH "The glyph atlas made by brawl_web_glyphs")
+if(NOT EXISTS "${BRAWL_WEB_GLYPHS}")
+  message(FATAL_ERROR "The web page needs the glyph atlas: -DBRAWL_WEB_GLYPHS=FILE "
+                      "(scripts/web.sh makes it with brawl_web_glyphs)")
+endif()
+
+brawl_include_root(web console platform/system platform/web)
+add_library(brawl_web_system STATIC platform/system/data_files.cpp platform/system/steady_clock.cpp)
+target_include_directories(brawl_web_system PUBLIC ${layer_roots}/system)
+target_link_libraries(brawl_web_system PUBLIC brawl_console)
+
+file(GLOB web_sources CONFIGURE_DEPENDS platform/web/*.cpp)
+add_library(brawl_web STATIC ${web_sources})
+target_include_directories(brawl_web PUBLIC ${layer_roots}/web)
+target_link_libraries(brawl_web PUBLIC brawl_web_system)
+
+# The app's command line and --check (every app/data_check* file), as the program has them.
+file(GLOB web_check_sources CONFIGURE_DEPENDS app/data_check*.cpp)
+add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/replay_random.cpp
+                           ${web_check_sources})
+target_include_directories(brawlomatic PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# The usage text names the installed data folder as the program built with
+# the default prefix does (Emscripten's own prefix is its sysroot).
+set(BRAWL_WEB_INSTALLED_DATA_DIR /usr/local/share/brawlomatic CACHE STRING
+  "The installed data folder the page's usage text names")
+target_compile_definitions(brawlomatic PRIVATE BRAWL_VERSION="${PROJECT_VERSION}"
+  BRAWL_INSTALLED_DATA_DIR="${BRAWL_WEB_INSTALLED_DATA_DIR}")
+target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
+# Asyncify lets the game's waits yield to the page; the page's script reaches
+# the file system to hand the game a fighter file.
+target_link_options(brawlomatic PRIVATE -O2 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
+  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort)
+target_compile_options(brawlomatic PRIVATE -O2)
+
+set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
+set(site_files
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/gameplay.dat)
+# Copied on every build, so that a change to the page alone reaches site/ too.
+add_custom_target(brawl_site ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.js
+          $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.wasm ${site_files} ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy ${BRAWL_WEB_GLYPHS} ${site}/vga-glyphs.bin
+  DEPENDS brawlomatic VERBATIM)
+set_target_properties(brawlomatic PROPERTIES SUFFIX ".js")

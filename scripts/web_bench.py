@@ -1,0 +1,99 @@
+"""The web page's figures, measured in headless Chromium (scripts/web_bench.sh):
+  - what the page loads, in bytes before compression;
+  - from the navigation's start to the complete speed screen on the canvas;
+  - a match at "486": the main thread's busy share (Chromium's own TaskDuration)
+    and the match's length against the null backend's (the terminal's waits)
+    for the same seed;
+  - idle on the selection screen: the game's wakeups a second (every timer the
+    page sets is one of the game's waits; it sets no animation-frame callback)."""
+
+import os
+import statistics
+import sys
+import time
+
+root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(root, 'tests', 'web'))
+import web_support as web  # noqa: E402
+
+SEED = 2024
+LOADS = 7
+IDLE_SECONDS = 5
+
+
+def text_of(screen):
+    return ''.join(chr(int(screen[at:at + 2], 16)) for at in range(0, len(screen), 4))
+
+
+def match_span(screens, times):
+    """From the first screen of the first match to the selection screen after it."""
+    first = next(at for at, screen in enumerate(screens) if 'Name:' in text_of(screen))
+    start = next(at for at in range(first, len(screens)) if 'Name:' not in text_of(screens[at]))
+    end = next(at for at in range(start, len(screens)) if 'Name:' in text_of(screens[at]))
+    return times[end] - times[start]
+
+
+def metric(page, name):
+    metrics = page.driver.execute_cdp_cmd('Performance.getMetrics', {})['metrics']
+    return next(entry['value'] for entry in metrics if entry['name'] == name)
+
+
+def main():
+    site, null_screens = sys.argv[1], sys.argv[2]
+    page = web.Page(site, int(os.environ.get("BRAWL_BENCH_WIDTH", "1000")), int(os.environ.get("BRAWL_BENCH_HEIGHT", "800")))
+    try:
+        # What the page loads, and how soon the speed screen is whole.
+        firsts = []
+        for _ in range(LOADS):
+            page.open('?mute')
+            page.wait_for('the speed screen', lambda: page.waiting() == 'key')
+            firsts.append(page.run('return brawlTest.firstScreenAt'))
+        loaded = page.run('''return [performance.getEntriesByType('navigation')[0].decodedBodySize]
+            .concat(performance.getEntriesByType('resource').map((entry) => entry.decodedBodySize));''')
+        on_disk = sum(os.path.getsize(os.path.join(site, name)) for name in os.listdir(site))
+        print('page loads %d files; the site holds %d bytes (%.2f MiB) before compression'
+              % (len(loaded), on_disk, on_disk / 1048576))
+        print('navigation to the complete speed screen: median %.0f ms, slowest %.0f ms of %d loads'
+              % (statistics.median(firsts), max(firsts), LOADS))
+
+        # A match at "486", keys typed ahead as in the null backend's session;
+        # the page as a player has it (no screens recorded), polled seldom.
+        page.open('?seed=%d&mute' % SEED)
+        page.wait_for('the speed screen', lambda: page.waiting() == 'key')
+        page.driver.execute_cdp_cmd('Performance.enable', {})
+        page.run("brawlTest.type([{key: '2', code: 'Digit2'}, {key: 'Enter', code: 'Enter'}])")
+        page.wait_for('the match', lambda: not page.shows('Name:') and page.run('return brawlTest.presents') > 40, 120)
+        busy, wall = metric(page, 'TaskDuration'), metric(page, 'Timestamp')
+        script = metric(page, 'ScriptDuration')
+        while not (page.shows('Wins: 1') and page.waiting() == 'timed'):
+            time.sleep(1)
+        busy, wall = metric(page, 'TaskDuration') - busy, metric(page, 'Timestamp') - wall
+        script = metric(page, 'ScriptDuration') - script
+        print('match at "486": main thread busy %.2f %% of %.1f s (scripts %.2f %%)'
+              % (100 * busy / wall, wall, 100 * script / wall))
+
+        waits = page.run('return brawlTest.waits')
+        time.sleep(IDLE_SECONDS)
+        waits = page.run('return brawlTest.waits') - waits
+        print('idle on the selection screen: %.1f wakeups a second' % (waits / IDLE_SECONDS))
+
+        # The same match with its screens recorded, for its length.
+        page.open('?seed=%d&record&mute' % SEED)
+        page.wait_for('the speed screen', lambda: page.waiting() == 'key')
+        page.run("brawlTest.type([{key: '2', code: 'Digit2'}, {key: 'Enter', code: 'Enter'}, "
+                 "{key: 'Escape', code: 'Escape'}])")
+        page.wait_for('the closing line', lambda: page.text()[0].startswith("Don't"), 600)
+        page_span = match_span(page.run('return brawlTest.frames'), page.run('return brawlTest.frameTimes')) / 1e3
+    finally:
+        page.close()
+
+    times = []
+    screens, _ = web.null_screens(null_screens, os.path.join(site, 'gameplay.dat'), SEED,
+                                  ['2', 'enter', 'esc'], times)
+    null_span = match_span(screens, times) / 1e9
+    print('match length: page %.3f s, null backend %.3f s, page / null %.4f'
+          % (page_span, null_span, page_span / null_span))
+
+
+if __name__ == '__main__':
+    main()
