@@ -64,8 +64,6 @@ class Terminal final : public Display, public KeySource, public Clock {
   // row away.
   std::string LastLineBytes(std::string_view line) const;
 
-  // Whether frames go out between synchronized-output marks.
-  bool SynchronizedOutput() const { return !sequences_.syncBegin.empty(); }
   // Every frame's bytes go out in one write; this counts the writes.
   long Writes() const { return writes_; }
 

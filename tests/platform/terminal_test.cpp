@@ -129,15 +129,19 @@ TEST_F(TerminalOnPty, SynchronizedOutputOnlyForATerminalThatAnswersForIt) {
   Terminal terminal(GlyphSet::kUnicode, Options());
   const std::string start = Output();
   EXPECT_NE(start.find("\x1b[?2026$p"), std::string::npos) << "the terminal is asked at start";
-  terminal.Present(Frame("Gusk"_cp));
-  EXPECT_EQ(Output().find("\x1b[?2026h"), std::string::npos) << "no answer, no wrapping";
-  EXPECT_FALSE(terminal.SynchronizedOutput());
+  // A frame in two places, which could be seen half drawn, goes bare while no answer came.
+  TextScreen unanswered = Frame("Gusk"_cp);
+  unanswered.MoveCursor(5, 9);
+  unanswered.Write("Pob"_cp);
+  terminal.Present(unanswered);
+  const std::string bare = Output();
+  EXPECT_NE(bare.find("Pob"), std::string::npos);
+  EXPECT_EQ(bare.find("\x1b[?2026h"), std::string::npos) << "no answer, no wrapping";
 
   // The answer comes in with the keys: it is no key, and frames are wrapped from then on.
   const std::string answer = "\x1b[?2026;2$yq";
   ASSERT_EQ(write(master_, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
   EXPECT_EQ(terminal.TakeKey(500ms), KeyCode("q"));
-  EXPECT_TRUE(terminal.SynchronizedOutput());
   TextScreen twoPlaces = Frame("Zed"_cp);
   twoPlaces.MoveCursor(3, 5);
   twoPlaces.Write("Gusk"_cp);
