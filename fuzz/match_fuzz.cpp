@@ -12,8 +12,8 @@
 #include <string>
 
 #include "console/speed_screen.h"
-#include "core/fighter_file.h"
 #include "core/exchange.h"
+#include "core/fighter_file.h"
 #include "core/match_loop.h"
 #include "core/roster.h"
 #include "support/test_console.h"
