@@ -247,6 +247,9 @@ const BrawlPage = (() => {
     });
     window.addEventListener('resize', fit);
     document.addEventListener('fullscreenchange', fit);
+    // The stage may change size without a resize of the window (going full
+    // screen does so in some browsers), and the picture follows it then too.
+    new ResizeObserver(fit).observe(document.getElementById('stage'));
     fit();
   }
 

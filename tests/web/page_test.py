@@ -84,12 +84,23 @@ def main():
         full = page.driver.find_element('id', 'full')
         full.click()
         page.wait_for('full screen', lambda: page.run('return document.fullscreenElement?.id') == 'stage')
-        fitted = page.run('''const c = document.getElementById('screen').getBoundingClientRect();
-                             const stage = document.fullscreenElement;
-                             return [c.width, c.height, stage.clientWidth, stage.clientHeight];''')
-        checks.check(abs(fitted[0] * 3 - fitted[1] * 4) <= 4 and (abs(fitted[0] - fitted[2]) <= 1
-                                                                  or abs(fitted[1] - fitted[3]) <= 1),
-                     'in full screen the picture fills the screen at 4:3 (%r)' % fitted)
+        def fitted():
+            return page.run('''const c = document.getElementById('screen').getBoundingClientRect();
+                               const stage = document.fullscreenElement;
+                               return [c.width, c.height, stage.clientWidth, stage.clientHeight];''')
+
+        def fills(shape):
+            return abs(shape[0] * 3 - shape[1] * 4) <= 4 and (abs(shape[0] - shape[2]) <= 1
+                                                              or abs(shape[1] - shape[3]) <= 1)
+
+        # The page lays the picture out again on the resize that follows; on a
+        # busy machine that may come a little after the full-screen change.
+        try:
+            page.wait_for('the picture laid out for full screen', lambda: fills(fitted()), timeout=10)
+        except AssertionError:
+            pass
+        shape = fitted()
+        checks.check(fills(shape), 'in full screen the picture fills the screen at 4:3 (%r)' % shape)
         page.run("document.exitFullscreen()")
         page.wait_for('the window again', lambda: page.run('return document.fullscreenElement') is None)
         checks.check(page.waiting() == 'key', 'the speed screen still waits for its key')
