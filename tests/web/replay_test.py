@@ -21,13 +21,16 @@ KEYS = ['1', 'up', 'up', 'left', 'enter', 'f1', 'esc', 'space', 'down', 'enter',
 CLOSING = "Don't take offense"
 
 
-def printed(lines):
-    """The screens and notes brawl_null_screens printed."""
+def printed(lines, times=None):
+    """The screens and notes brawl_null_screens printed; the screens' times
+    (nanoseconds) go to `times` when it is a list."""
     screens, notes = [], []
     for line in lines.splitlines():
         kind, _, rest = line.partition(' ')
         if kind == 'screen':
             screens.append(rest)
+        elif kind == 'time' and times is not None:
+            times.append(int(rest))
         elif kind == 'note':
             frequency, sounding, silent = rest.split()
             notes.append((float(frequency), int(sounding), int(silent)))
@@ -78,7 +81,8 @@ def main():
         recorded_screens, recorded_notes = printed(made.stdout)
         replayed = subprocess.run([null_screens, '--replay', recording], capture_output=True, text=True,
                                   check=True, timeout=600)
-        expected_screens, expected_notes = printed(replayed.stdout)
+        session_times = []
+        expected_screens, expected_notes = printed(replayed.stdout, session_times)
         checks.check(len(expected_screens) > 50 and expected_screens == recorded_screens
                      and expected_notes == recorded_notes and len(expected_notes) > 10,
                      'the recording replays headless as it was recorded (%d screens, %d notes)'
@@ -93,9 +97,20 @@ def main():
         with open(recording, encoding='utf-8') as whole:
             lines = whole.read().split('\n')
         key_line = next(at for at, line in enumerate(lines) if line.startswith('key 3 '))
+        original = lines[key_line]
         lines[key_line] = 'key 3 zz'
         with open(os.path.join(served, 'damaged.rec'), 'w', encoding='utf-8') as damaged:
             damaged.write('\n'.join(lines))
+        # Cut after a key line, as a crash leaves it: it replays up to there.
+        lines[key_line] = original
+        with open(os.path.join(served, 'cut.rec'), 'w', encoding='utf-8') as cut:
+            cut.write('\n'.join(lines[:key_line + 3]) + '\n')
+        cut_screens, cut_notes = printed(subprocess.run(
+            [null_screens, '--replay', os.path.join(served, 'cut.rec')], capture_output=True, text=True,
+            check=True, timeout=600).stdout)
+        checks.check(3 < len(cut_screens) < len(expected_screens)
+                     and cut_screens == expected_screens[:len(cut_screens)],
+                     'the cut recording replays headless up to its last key (%d screens)' % len(cut_screens))
         refused = subprocess.run([game, '--replay=damaged.rec'], cwd=served, capture_output=True,
                                  text=True, stdin=subprocess.DEVNULL)
         checks.check(refused.returncode == 1 and refused.stderr.startswith('brawlomatic: damaged.rec:%d: '
@@ -117,6 +132,7 @@ def main():
         page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING), 300)
         screens = page.run('return brawlTest.frames')
         notes = page.run('return brawlTest.notes')
+        shown_at = page.run('return brawlTest.frameTimes')
         checks.check(screens == expected_screens,
                      '?replay= shows the headless replay\'s %d screens in order, the keys typed ignored '
                      '(page %d, first difference at %r)'
@@ -125,14 +141,37 @@ def main():
                      '?replay= asks for the headless replay\'s %d notes (page %d)'
                      % (len(expected_notes), len(notes)))
         checks.check(message_text(page) == '', 'no message is shown for a recording that replays')
+        # The waits are the session's: no screen comes sooner after the first than in the session.
+        # The page's timers end a wait at its deadline or later; a beat that goes on from the last
+        # deadline may start up to the game's beat slack (20 ms) before the frame shown after it.
+        slack_ns = 21e6
+        early = [at for at in range(len(screens)) if at < len(shown_at) and at < len(session_times)
+                 and (shown_at[at] - shown_at[0]) * 1e6 < session_times[at] - session_times[0] - slack_ns]
+        checks.check(len(shown_at) == len(screens) and early == [],
+                     'every screen comes as late after the first as in the session, or later (early: %r)'
+                     % early[:5])
 
-        # ?replay= naming a damaged recording, one not there and one on another site: each said, the game goes on.
+        # A cut recording: its keys, then the closing line.
+        page.open('?replay=cut.rec&record')
+        page.wait_for('the cut replay\'s closing line', lambda: page.text()[0].startswith(CLOSING), 300)
+        screens = page.run('return brawlTest.frames')
+        checks.check(screens == cut_screens + [expected_screens[-1]]
+                     and same_notes(page.run('return brawlTest.notes'), cut_notes),
+                     'a cut recording replays up to its last key, then the closing line (page %d screens, '
+                     'headless %d)' % (len(screens), len(cut_screens)))
+
+        # ?replay= naming a damaged recording, one not there and one on another site: each is
+        # said, and the game goes on.
         page.open('?replay=damaged.rec')
         page.wait_for('the refusal', lambda: message_text(page) != '')
         checks.check(message_text(page) == refused.stderr,
-                     '?replay= shows the command line\'s message for a damaged recording (%r)' % message_text(page))
-        page.wait_for('the game with its own fighters', lambda: page.shows('Your computer speed is'))
-        checks.check(True, 'the game goes on after the refused recording')
+                     '?replay= shows the command line\'s message for a damaged recording (%r)'
+                     % message_text(page))
+        page.wait_for('the game with its own fighters',
+                      lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
+        page.keys(['1'])
+        page.wait_for('the game after the speed screen', lambda: not page.shows('Your computer speed is'))
+        checks.check(True, 'the game goes on after the refused recording, and takes keys')
         page.open('?replay=missing.rec')
         page.wait_for('the failed fetch', lambda: message_text(page) != '')
         checks.check(message_text(page).startswith('brawlomatic: missing.rec: 404'),
@@ -146,7 +185,8 @@ def main():
         # The control: a damaged recording is refused and the game plays on; a good one replays,
         # and Esc ends it with the closing line.
         page.open('?record')
-        page.wait_for('the speed screen', lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
+        page.wait_for('the speed screen',
+                      lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
         drop(page, os.path.join(served, 'damaged.rec'))
         page.wait_for('the dropped refusal', lambda: message_text(page) != '')
         checks.check(message_text(page) == refused.stderr,
@@ -164,13 +204,15 @@ def main():
         page.wait_for('the closing line after Esc', lambda: page.text()[0].startswith(CLOSING), 300)
         screens = page.run('return brawlTest.frames')
         played = screens[:-1]
-        checks.check(40 <= len(played) < len(expected_screens) - 1 and played == expected_screens[:len(played)],
+        checks.check(40 <= len(played) < len(expected_screens) - 1
+                     and played == expected_screens[:len(played)],
                      'the loaded recording replays the headless replay\'s screens until Esc (%d of %d, first '
                      'difference at %r)' % (len(played), len(expected_screens),
                                             first_difference(played, expected_screens)))
         checks.check(screens[-1] == expected_screens[-1], 'Esc ends the replay with the closing line')
-        checks.check(page.console_errors() == [] or all('missing.rec' in error for error in page.console_errors()),
-                     'the page logged no errors but the missing file\'s (%r)' % page.console_errors())
+        errors = page.console_errors()
+        checks.check(all('missing.rec' in error for error in errors),
+                     'the page logged no errors but the missing file\'s (%r)' % errors)
     finally:
         if page is not None:
             page.close()
