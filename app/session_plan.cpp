@@ -26,22 +26,6 @@ OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
 }
 
 namespace {
-std::string ReadReason(const DataFileRead& read) {
-  switch (read.outcome) {
-    case DataFileRead::Outcome::kRead:
-      return {};
-    case DataFileRead::Outcome::kMissing:
-      return "no such file";
-    case DataFileRead::Outcome::kNotRegular:
-      return read.reason.empty() ? "not a regular file" : read.reason;
-    case DataFileRead::Outcome::kTooLarge:
-      return "larger than 1 MiB; a recording is a few kilobytes and its fighter file";
-    case DataFileRead::Outcome::kUnreadable:
-      break;
-  }
-  return read.reason.empty() ? "cannot be read" : read.reason;
-}
-
 // Whether two paths name one file (neither need exist).
 bool SameFile(const std::string& one, const std::string& other) {
   struct stat a {};
@@ -63,31 +47,6 @@ std::uint64_t ChooseSeed() {
   return (static_cast<std::uint64_t>(device()) << 32 | device()) % 1'000'000'000'000ull;
 }
 }  // namespace
-
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files) {
-  CheckedRecording checked;
-  const DataFileRead read = files.Read(path);
-  if (read.outcome != DataFileRead::Outcome::kRead) {
-    checked.reason = ReadReason(read);
-    return checked;
-  }
-  std::variant<Recording, RecordingError> parsed = ReadRecording(read.bytes, BRAWL_VERSION);
-  if (const auto* error = std::get_if<RecordingError>(&parsed)) {
-    checked.line = error->line;
-    checked.reason = error->reason;
-    return checked;
-  }
-  Recording recording = std::get<Recording>(std::move(parsed));
-  VirtualMachine machine;
-  checked.replay = ReplayHeadless(recording, path, machine);
-  if (checked.replay.mismatch) {
-    checked.line = checked.replay.mismatch->line;
-    checked.reason = checked.replay.mismatch->reason;
-    return checked;
-  }
-  checked.recording = std::move(recording);
-  return checked;
-}
 
 SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
                            DataFileSource& files) {
@@ -140,7 +99,7 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   if (!line.recordPath.empty()) {
     const DataFileRead read = files.Read(dataPath);
     if (read.outcome != DataFileRead::Outcome::kRead) {
-      plan.error = dataPath + ": " + ReadReason(read);
+      plan.error = dataPath + ": " + DataFileReadReason(read);
       return plan;
     }
     if (!plan.seeded) plan.seed = ChooseSeed();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/checked_recording.h"
 #include "app/command_line.h"
 #include "app/headless_replay.h"
 #include "app/recording_file.h"
@@ -56,17 +57,3 @@ struct SessionPlan {
 // `files`, so the fighter file's limits hold for a recording too.
 SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
                            DataFileSource& files);
-
-// A recording read and checked as --replay and --check do: the file's limits,
-// its lines, and a headless replay that its keys fit the session.
-struct CheckedRecording {
-  std::optional<Recording> recording;  // empty: refused, for `reason` at `line`
-  int line = 0;                        // 0: the file as a whole
-  std::string reason;
-  HeadlessReplay replay;  // what the headless replay found
-  // "FILE:LINE" or "FILE", for the message.
-  std::string Where(const std::string& path) const {
-    return line > 0 ? path + ":" + std::to_string(line) : path;
-  }
-};
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files);

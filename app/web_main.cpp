@@ -1,17 +1,26 @@
 // Brawlomatic in a web page: reads the address's parameters as the command
 // line, wires the page into the Console and plays the game, again and again:
 // after the closing line, when the player asks for another game, and with a
-// fighter file the player gives the page once the game has checked it.
+// fighter file the player gives the page once the game has checked it. A
+// recording (given the same way, or fetched by the page for ?replay=URL)
+// replays its session instead, as --replay does.
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "app/checked_recording.h"
 #include "app/command_line.h"
 #include "app/data_check.h"
+#include "app/held_data_file.h"
+#include "app/recording_file.h"
 #include "app/replay_random.h"
+#include "app/session_keys.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -25,12 +34,34 @@ namespace {
 // The fighters shipped with the page, written into the page's file system before the game starts.
 constexpr char kShippedFighters[] = "/gameplay.dat";
 
+// Where the page puts the recording it fetched for ?replay=URL (nothing there: the fetch failed).
+constexpr char kFetchedRecording[] = "/fetched/recording";
+
 // The fighters in use: the game reads `name` in the current folder, which is
 // the loaded file's own folder (`loaded` its whole path; empty for the shipped file).
+// With `replay` every game replays that recording, named `replayName`, instead.
 struct Fighters {
   std::string name = kShippedFighters;
   std::string loaded;
+  std::optional<Recording> replay;
+  std::string replayName;
 };
+
+// Reads and checks a recording as --replay does; one the game refuses shows
+// the command line's message ("FILE:LINE: reason") and is not taken.
+bool AcceptRecording(const std::string& path, const std::string& shownName, Fighters& fighters) {
+  DiskDataFiles files;
+  CheckedRecording checked = ReadCheckedRecording(path, files);
+  if (!checked.recording) {
+    ShowPageMessage(
+        "brawlomatic: " + ShowOutsideText(checked.Where(shownName) + ": " + checked.reason) + "\n");
+    return false;
+  }
+  ShowPageMessage("");
+  fighters.replay = std::move(checked.recording);
+  fighters.replayName = shownName;
+  return true;
+}
 
 // Checks a fighter file the player gave the page, as --check does. A file the
 // game refuses shows --check's lines and is dropped; the fighters in use stay.
@@ -40,6 +71,15 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   const std::string::size_type slash = path.rfind('/');
   const std::string folder = path.substr(0, slash + 1);
   const std::string name = path.substr(slash + 1);
+  // A recording is told from a fighter file by its first line, as --check does;
+  // it is kept in memory, and the fighters in use stay for when it is dropped.
+  DiskDataFiles files;
+  const DataFileRead read = files.Read(path);
+  if (read.outcome == DataFileRead::Outcome::kRead && LooksLikeRecording(read.bytes)) {
+    const bool taken = AcceptRecording(path, name, fighters);
+    std::remove(path.c_str());
+    return taken;
+  }
   std::string before(4096, '\0');
   if (getcwd(before.data(), before.size()) == nullptr) before = "/";
   before.resize(before.find('\0'));
@@ -57,6 +97,25 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   if (!fighters.loaded.empty()) std::remove(fighters.loaded.c_str());
   fighters = {.name = name, .loaded = path};
   return true;
+}
+
+// Replays the recording on the page: its keys at their polls, its seed, speed,
+// demonstration and fighters; the player's keys do nothing but Esc, which ends
+// the replay with the closing line, as the program does.
+void Replay(WebPage& page, const Recording& recording, const std::string& name) {
+  ReplayKeys keys(recording.keys, page, &page);
+  ReplayClock clock(page, keys);
+  ReplayRandom random(recording.seed);
+  HeldDataFile held(recording.fighters);
+  Console con(page, keys, clock, page, random, held);
+  try {
+    RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
+  } catch (const ReplayOver&) {
+    ClearScreen(con);
+    SetColor(con, 7);
+    PrintLine(con, std::string_view(kClosingLine));
+    ShowScreen(con);
+  }
 }
 
 }  // namespace
@@ -81,8 +140,17 @@ int main() {
   DiskDataFiles dataFiles;
   Fighters fighters;
   page.offerFighters = [&](const std::string& path) { return AcceptFighters(path, fighters); };
+  // ?replay=URL: the page fetched the file before the game started, or said why it could not.
+  if (!line.replayPath.empty() && access(kFetchedRecording, F_OK) == 0) {
+    AcceptRecording(kFetchedRecording, line.replayPath, fighters);
+    std::remove(kFetchedRecording);
+  }
   for (;;) {
     try {
+      if (fighters.replay) {
+        Replay(page, *fighters.replay, fighters.replayName);
+        page.OfferAnotherGame();
+      }
       // With ?seed every game replays the seed's session, as the program run again does.
       SeededRandom clockRandom;
       ReplayRandom replayRandom(line.seed.value_or(0));

@@ -19,9 +19,12 @@ add_library(brawl_web STATIC ${web_sources})
 target_include_directories(brawl_web PUBLIC ${layer_roots}/web)
 target_link_libraries(brawl_web PUBLIC brawl_web_system)
 
-# The app's command line and --check (every app/data_check* file), as the program has them.
+# The app's command line, --check (every app/data_check* file) and what
+# --replay reads and plays a recording with, as the program has them.
 file(GLOB web_check_sources CONFIGURE_DEPENDS app/data_check*.cpp)
 add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/replay_random.cpp
+                           app/recording_file.cpp app/checked_recording.cpp
+                           app/headless_replay.cpp app/session_keys.cpp app/whole_write.cpp
                            ${web_check_sources})
 target_include_directories(brawlomatic PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The usage text names the installed data folder as the program built with

@@ -256,6 +256,11 @@ const BrawlPage = (() => {
   return {
     test,
     arguments: () => gameArguments,
+    // ?replay=URL: the recording's address as given, or null.
+    replayAddress: () => {
+      const given = parameters.find((p) => p.startsWith('replay='));
+      return given === undefined ? null : decode(given.slice('replay='.length));
+    },
     setUp,
     setGlyphs: (atlas) => {
       glyphs = atlas;
@@ -323,11 +328,39 @@ const brawlFiles = Promise.all(['gameplay.dat', 'vga-glyphs.bin'].map((name) =>
     return response.arrayBuffer();
   })));
 
+// ?replay=URL: a recording next to the page (on its own site only), fetched
+// while the game's code loads too, read no further than the game reads it.
+// A fetch that fails gives null, and the page says why; the game then plays
+// with its own fighters.
+const brawlReplay = (() => {
+  const address = BrawlPage.replayAddress();
+  if (address === null) return Promise.resolve(null);
+  const fail = (reason) => {
+    BrawlPage.showMessage('brawlomatic: ' + address + ': ' + reason + '\n');
+    return null;
+  };
+  let url = null;
+  try {
+    url = new URL(address, location.href);
+  } catch (error) {
+    return Promise.resolve(fail('not an address'));
+  }
+  if (url.origin !== location.origin) return Promise.resolve(fail('not on this page\'s site'));
+  return fetch(url, {credentials: 'same-origin', redirect: 'error'}).then((response) => {
+    if (!response.ok) return fail(response.status + ' ' + response.statusText);
+    return response.blob().then((whole) => whole.slice(0, 1024 * 1024 + 1).arrayBuffer());
+  }).catch((error) => fail(error.message));
+})();
+
 var Module = {
   preRun: [() => {
     addRunDependency('brawl-files');
-    brawlFiles.then(([fighters, atlas]) => {
+    Promise.all([brawlFiles, brawlReplay]).then(([[fighters, atlas], recording]) => {
       FS.writeFile('/gameplay.dat', new Uint8Array(fighters));
+      if (recording !== null) {
+        FS.mkdir('/fetched');
+        FS.writeFile('/fetched/recording', new Uint8Array(recording));
+      }
       BrawlPage.setGlyphs(new Uint16Array(atlas));
       removeRunDependency('brawl-files');
     }).catch((error) => BrawlPage.showMessage('brawlomatic: ' + error.message));
