@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/terminal/terminal_frame.h"
+#include "support/terminal_types.h"
 
 // Under AddressSanitizer, whose own operator new the libraries keep using, the
 // count is left out.
@@ -47,28 +48,6 @@ void operator delete(void* p, std::size_t) noexcept {
 #endif
 
 namespace {
-
-TerminalCapabilities Xterm256() {
-  TerminalCapabilities caps;
-  caps.cup = "\x1b[%i%p1%d;%p2%dH";
-  caps.hpa = "\x1b[%i%p1%dG";
-  caps.vpa = "\x1b[%i%p1%dd";
-  caps.cuf = "\x1b[%p1%dC";
-  caps.cub = "\x1b[%p1%dD";
-  caps.cuu = "\x1b[%p1%dA";
-  caps.cud = "\x1b[%p1%dB";
-  caps.cuf1 = "\x1b[C";
-  caps.cub1 = "\b";
-  caps.cuu1 = "\x1b[A";
-  caps.cud1 = "\n";
-  caps.cr = "\r";
-  caps.el = "\x1b[K";
-  caps.ech = "\x1b[%p1%dX";
-  caps.clear = "\x1b[H\x1b[2J";
-  caps.setaf = "\x1b[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m";
-  caps.setab = "\x1b[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m";
-  return caps;
-}
 
 TEST(FrameComposer, AFrameAllocatesNothingOnceItsMovesHaveBeenSeen) {
   if (!BRAWL_COUNT_ALLOCATIONS)
