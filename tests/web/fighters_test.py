@@ -17,17 +17,6 @@ def left_preview(page):
     return [line[:40].rstrip() for line in page.text()[8:14]]
 
 
-def drop(page, path):
-    """Drops the file on the page as a browser does: a drop event carrying it."""
-    with open(path, 'rb') as data:
-        content = list(data.read())
-    page.run('''
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([new Uint8Array(arguments[0])], arguments[1]));
-        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));''',
-             content, os.path.basename(path))
-
-
 def main():
     site, null_screens, source = web.arguments()
     checks = web.Checks()
@@ -77,7 +66,7 @@ def main():
                                 (scratch, 'huge.dat')):
             expected = subprocess.run([game, '--check=' + refused], cwd=folder, capture_output=True,
                                       text=True)
-            drop(page, os.path.join(folder, refused))
+            web.drop(page, os.path.join(folder, refused))
             message = page.driver.find_element('id', 'message')
             page.wait_for('the refusal of ' + refused, lambda: message.is_displayed())
             checks.check(expected.returncode == 1 and message.get_attribute('textContent') == expected.stdout,

@@ -21,22 +21,6 @@ KEYS = ['1', 'up', 'up', 'left', 'enter', 'f1', 'esc', 'space', 'down', 'enter',
 CLOSING = "Don't take offense"
 
 
-def printed(lines, times=None):
-    """The screens and notes brawl_null_screens printed; the screens' times
-    (nanoseconds) go to `times` when it is a list."""
-    screens, notes = [], []
-    for line in lines.splitlines():
-        kind, _, rest = line.partition(' ')
-        if kind == 'screen':
-            screens.append(rest)
-        elif kind == 'time' and times is not None:
-            times.append(int(rest))
-        elif kind == 'note':
-            frequency, sounding, silent = rest.split()
-            notes.append((float(frequency), int(sounding), int(silent)))
-    return screens, notes
-
-
 def same_notes(notes, expected):
     return len(notes) == len(expected) and all(
         abs(frequency - want[0]) <= 1e-3 * want[0] and int(sounding) == want[1] and int(silent) == want[2]
@@ -45,17 +29,6 @@ def same_notes(notes, expected):
 
 def first_difference(screens, expected):
     return next((at for at, (a, b) in enumerate(zip(screens, expected)) if a != b), None)
-
-
-def drop(page, path):
-    """Drops the file on the page as a browser does: a drop event carrying it."""
-    with open(path, 'rb') as data:
-        content = list(data.read())
-    page.run('''
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([new Uint8Array(arguments[0])], arguments[1]));
-        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));''',
-             content, os.path.basename(path))
 
 
 def message_text(page):
@@ -78,11 +51,11 @@ def main():
         recording = os.path.join(served, 'session.rec')
         made = subprocess.run([null_screens, '--record', recording, os.path.join(site, 'gameplay.dat'),
                                str(SEED)] + KEYS, capture_output=True, text=True, check=True, timeout=600)
-        recorded_screens, recorded_notes = printed(made.stdout)
+        recorded_screens, recorded_notes = web.read_null_screens(made.stdout)
         replayed = subprocess.run([null_screens, '--replay', recording], capture_output=True, text=True,
                                   check=True, timeout=600)
         session_times = []
-        expected_screens, expected_notes = printed(replayed.stdout, session_times)
+        expected_screens, expected_notes = web.read_null_screens(replayed.stdout, session_times)
         checks.check(len(expected_screens) > 50 and expected_screens == recorded_screens
                      and expected_notes == recorded_notes and len(expected_notes) > 10,
                      'the recording replays headless as it was recorded (%d screens, %d notes)'
@@ -105,7 +78,7 @@ def main():
         lines[key_line] = original
         with open(os.path.join(served, 'cut.rec'), 'w', encoding='utf-8') as cut:
             cut.write('\n'.join(lines[:key_line + 3]) + '\n')
-        cut_screens, cut_notes = printed(subprocess.run(
+        cut_screens, cut_notes = web.read_null_screens(subprocess.run(
             [null_screens, '--replay', os.path.join(served, 'cut.rec')], capture_output=True, text=True,
             check=True, timeout=600).stdout)
         checks.check(3 < len(cut_screens) < len(expected_screens)
@@ -187,7 +160,7 @@ def main():
         page.open('?record')
         page.wait_for('the speed screen',
                       lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
-        drop(page, os.path.join(served, 'damaged.rec'))
+        web.drop(page, os.path.join(served, 'damaged.rec'))
         page.wait_for('the dropped refusal', lambda: message_text(page) != '')
         checks.check(message_text(page) == refused.stderr,
                      'a dropped damaged recording shows the command line\'s message (%r)' % message_text(page))

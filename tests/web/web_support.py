@@ -167,8 +167,14 @@ def null_screens(program, data, seed, keys, times=None):
     screens' times (nanoseconds) go to `times` when it is a list."""
     result = subprocess.run([program, data, str(seed)] + keys, capture_output=True, text=True,
                             check=True, timeout=600)
+    return read_null_screens(result.stdout, times)
+
+
+def read_null_screens(lines, times=None):
+    """The screens and notes brawl_null_screens printed; the screens' times
+    (nanoseconds) go to `times` when it is a list."""
     screens, notes = [], []
-    for line in result.stdout.splitlines():
+    for line in lines.splitlines():
         kind, _, rest = line.partition(' ')
         if kind == 'screen':
             screens.append(rest)
@@ -178,6 +184,17 @@ def null_screens(program, data, seed, keys, times=None):
             frequency, sounding, silent = rest.split()
             notes.append((float(frequency), int(sounding), int(silent)))
     return screens, notes
+
+
+def drop(page, path):
+    """Drops the file on the page as a browser does: a drop event carrying it."""
+    with open(path, 'rb') as data:
+        content = list(data.read())
+    page.run('''
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([new Uint8Array(arguments[0])], arguments[1]));
+        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: transfer, bubbles: true}));''',
+             content, os.path.basename(path))
 
 
 class Checks:
