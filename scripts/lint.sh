@@ -11,6 +11,8 @@ bash "$root/scripts/setup.sh" lint
 cd "$root"
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^tests/compile_fail/')
+# A list that came back empty (no git, or git refusing the checkout) would check nothing.
+[ ${#files[@]} -gt 0 ] || { echo "lint.sh: git listed no C++ files to check" >&2; exit 1; }
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${files[@]}"
   exit 0

@@ -6,7 +6,7 @@
 # found is refused in one line with status 2.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-command -v readelf >/dev/null || { echo "SKIP: readelf (binutils) is missing"; exit 0; }
+command -v readelf >/dev/null || fail "readelf (binutils, which g++ brings) is missing"
 needed="$(readelf -d "$game" | grep '(NEEDED)' || true)"
 grep -q 'libtinfo' <<<"$needed" || fail "the program does not link terminfo: $needed"
 if grep -qiE 'sdl|ttf|freetype|asound|pulse|X11' <<<"$needed"; then
@@ -41,6 +41,7 @@ tm send-keys -t e2e Escape
 [ "$(wait_for_exit)" = 0 ] || fail "Esc did not end the muted game"
 
 # Without its sound module (the same program built to look for another name).
+program="$game"
 if [ -n "${BRAWL_NO_SOUND_MODULE_GAME:-}" ]; then
   game="$BRAWL_NO_SOUND_MODULE_GAME"
   start_game --data "$data"
@@ -60,7 +61,7 @@ if [ -n "${BRAWL_NO_SOUND_MODULE_GAME:-}" ]; then
 fi
 # The program copied alone into another folder finds no window module.
 mkdir -p "$work/alone"
-cp "$game" "$work/alone/brawlomatic"
+cp "$program" "$work/alone/brawlomatic"
 status=0
 env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software timeout 20 "$work/alone/brawlomatic" \
   --window --mute --data "$data" </dev/null >"$work/out" 2>"$work/err" || status=$?

@@ -82,7 +82,7 @@ def main():
                      'the game plays on and takes keys (%r)' % left_preview(page))
         page.keys([Keys.ARROW_DOWN])
         page.wait_for('the loaded fighter again', lambda: left_preview(page) == loaded)
-        checks.check(True, 'the loaded fighters are still in play')
+        print('reached: ' + 'the loaded fighters are still in play')
         checks.check(page.console_errors() == [], 'the page logged no errors')
     finally:
         page.close()

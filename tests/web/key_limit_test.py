@@ -44,7 +44,7 @@ def main():
         checks.check(not ended, 'a key beyond %d waiting is not kept' % MOST_WAITING_KEYS)
         page.run("brawlTest.type([{key: 'Escape', code: 'Escape'}])")
         page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING_LINE))
-        checks.check(True, 'the game takes keys again once they have been handed out')
+        print('reached: ' + 'the game takes keys again once they have been handed out')
     finally:
         page.close()
     checks.finish()

@@ -125,7 +125,7 @@ def main():
         page.run('''document.dispatchEvent(new KeyboardEvent('keydown',
                       {key: 'F5', code: 'F5', altKey: true, bubbles: true}));''')
         page.wait_for('the hidden prompt', lambda: page.shows('Happy'))
-        checks.check(True, 'Alt+F5 opens the hidden prompt')
+        print('reached: ' + 'Alt+F5 opens the hidden prompt')
         page.keys(['x'] * 6)
         page.wait_for('the prompt to close', lambda: not page.shows('Happy') and page.waiting() == 'timed')
         checks.check(page.text() == help_screen, 'a wrong answer leaves the help screen as it was')
@@ -136,16 +136,16 @@ def main():
         page.keys([Keys.ENTER])
         page.wait_for('the match', lambda: not page.shows('Name:'))
         page.wait_for('the match to end', lambda: page.shows('Wins: 1') and page.waiting() == 'timed', 300)
-        checks.check(True, 'a match plays and a win is counted')
+        print('reached: ' + 'a match plays and a win is counted')
 
         page.keys([Keys.ESCAPE])
         page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING_LINE))
         again = page.driver.find_element('id', 'again')
         page.wait_for('the offer of another game', lambda: again.is_displayed())
-        checks.check(True, 'Esc ends the game with the closing line and another game is offered')
+        print('reached: ' + 'Esc ends the game with the closing line and another game is offered')
         again.click()
         page.wait_for('the speed screen of another game', lambda: page.shows('Your computer speed is'))
-        checks.check(True, 'Play again starts another game')
+        print('reached: ' + 'Play again starts another game')
         checks.check(page.console_errors() == [], 'the page logged no errors')
 
         # ?demo&speed=1: no speed screen, matches on their own, and Esc ends them with the closing line.
@@ -156,7 +156,7 @@ def main():
         page.keys([Keys.ESCAPE])
         page.wait_for('the closing line after the demonstration',
                       lambda: page.text()[0].startswith(CLOSING_LINE), 300)
-        checks.check(True, '?demo plays matches on its own until Esc')
+        print('reached: ' + '?demo plays matches on its own until Esc')
 
         # A wrong address parameter says what the command line says.
         game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')

@@ -32,7 +32,7 @@ def main():
         frames = page.run('return brawlTest.presents')
         checks.check(frames > held[0], 'the game goes on once the page is shown again')
         page.wait_for('the selection screen', lambda: page.shows('Name:Random'), 120)
-        checks.check(True, 'the title plays to its end and the selection screen comes')
+        print('reached: ' + 'the title plays to its end and the selection screen comes')
     finally:
         page.close()
     checks.finish()

@@ -144,7 +144,7 @@ def main():
                       lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
         page.keys(['1'])
         page.wait_for('the game after the speed screen', lambda: not page.shows('Your computer speed is'))
-        checks.check(True, 'the game goes on after the refused recording, and takes keys')
+        print('reached: ' + 'the game goes on after the refused recording, and takes keys')
         page.open('?replay=missing.rec')
         page.wait_for('the failed fetch', lambda: message_text(page) != '')
         checks.check(message_text(page).startswith('brawlomatic: missing.rec: 404'),

@@ -77,7 +77,7 @@ class Page:
         options.binary_location = CHROMIUM
         for flag in ('--headless', '--disable-gpu', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update',
-                     '--disable-sync', '--user-data-dir=' + self.profile,
+                     '--disable-sync', '--disable-dev-shm-usage', '--user-data-dir=' + self.profile,
                      '--window-size=%d,%d' % (width, height),
                      '--autoplay-policy=no-user-gesture-required'):
             options.add_argument(flag)
