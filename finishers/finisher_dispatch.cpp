@@ -10,7 +10,7 @@ namespace {
 
 // Corin, Moon Grast and Tibbo (on the left) open their moves with a default
 // finisher; their moves play it themselves, so their rows name the move alone.
-// One row for every roster fighter (core/roster.h), in any order.
+// One row for every roster fighter (core/roster.h), in the order they are tested.
 constexpr auto kFinishers = std::to_array<FinisherRow>({
     {"Corin", CorinFinisherRight, CorinFinisherLeft},
     {"Gusk", GuskFinisherRight, GuskFinisherLeft},

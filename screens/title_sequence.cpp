@@ -65,11 +65,11 @@ void PlayPass(Console& con, const std::array<TitleBeat, 5>& pass, float sceneSte
 
 void PlayTitleSequence(Console& con, float sceneStep) {
   ClearScreen(con);
-  for (int pass = 1; pass <= 3; ++pass) PlayTitlePass(con, sceneStep);
+  for (int pass = 1; pass <= 3; ++pass) DrawTitlePass(con, sceneStep);
   PlayPass(con, kFinalPass, sceneStep);
   // The last frame stays up until the selection screen is drawn over it.
 }
 
-void PlayTitlePass(Console& con, float sceneStep) {
+void DrawTitlePass(Console& con, float sceneStep) {
   PlayPass(con, kMagentaPass, sceneStep);
 }

@@ -5,4 +5,4 @@
 
 void PlayTitleSequence(Console& con, float sceneStep);
 // One magenta pass of the title.
-void PlayTitlePass(Console& con, float sceneStep);
+void DrawTitlePass(Console& con, float sceneStep);
