@@ -4,6 +4,7 @@
 #include <charconv>
 #ifdef __EMSCRIPTEN__
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #endif
@@ -226,7 +227,10 @@ std::optional<float> ParseDataNumber(std::string_view text) {
   errno = 0;
   value = std::strtof(copy.c_str(), &stop);
   const char* end = magnitude.data() + (stop - copy.c_str());
-  const std::errc error = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+  // strtof also says ERANGE for a tiny number it reads correctly (a subnormal);
+  // from_chars takes that, and refuses only what becomes 0 or infinite.
+  const bool lost = value == 0 || std::isinf(value);
+  const std::errc error = errno == ERANGE && lost ? std::errc::result_out_of_range : std::errc();
 #else
   const auto [end, error] = std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(),
                                             value, std::chars_format::fixed);
