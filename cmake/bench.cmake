@@ -1,0 +1,15 @@
+if(BRAWL_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+  file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
+  list(FILTER bench_sources EXCLUDE REGEX "/bench/(pty_bench|timer_loop|screen_emulator|strict_bound)\\.cpp$")
+  add_executable(brawl_bench ${bench_sources})
+  target_link_libraries(brawl_bench PRIVATE brawl_app brawl_audio brawl_window benchmark::benchmark)
+  # The game on a pseudo-terminal, measured from outside (scripts/bench.sh runs
+  # it with the game and the bare timer loop beside it).
+  add_executable(brawl_pty_bench bench/pty_bench.cpp bench/screen_emulator.cpp bench/strict_bound.cpp)
+  target_link_libraries(brawl_pty_bench PRIVATE brawl_terminal brawl_system util)
+  target_include_directories(brawl_pty_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(brawl_timer_loop bench/timer_loop.cpp)
+  target_link_libraries(brawl_timer_loop PRIVATE brawl_system)
+  target_compile_definitions(brawl_bench PRIVATE BRAWL_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+endif()
