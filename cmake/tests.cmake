@@ -47,11 +47,11 @@ if(BRAWL_TESTS)
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
 
   # For the terminal tests alone: the game with every exchange tied and slowed,
-  # so that a match rolls for seconds without a wait (see tests/e2e/endless_ties.h).
-  add_executable(brawlomatic_endless_ties app/entry/main.cpp)
+  # so that a match rolls for seconds without a wait. tests/e2e/endless_ties.cpp
+  # defines the session's draws and clock (app/played_ports.h) in place of the
+  # program's own definitions, which the linker then leaves out.
+  add_executable(brawlomatic_endless_ties app/entry/main.cpp tests/e2e/endless_ties.cpp)
   target_link_libraries(brawlomatic_endless_ties PRIVATE brawl_entry)
-  target_include_directories(brawlomatic_endless_ties PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(brawlomatic_endless_ties PRIVATE BRAWL_ENDLESS_TIES)
   brawl_module_host(brawlomatic_endless_ties)
   # For the terminal tests alone: the game looking for its sound under a name
   # no module has, as where the module or SDL is missing.

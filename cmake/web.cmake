@@ -16,6 +16,7 @@ target_link_libraries(brawl_web_system PUBLIC brawl_console)
 brawl_make_parts(page)
 target_include_directories(brawl_scenes PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(brawl_web PUBLIC brawl_web_system)
+brawl_header_checks(page)
 
 # The app's command line, --check (every modding/data_check* file) and what
 # --replay reads and plays a recording with, as the program has them.

@@ -16,6 +16,7 @@
 #include "app/data_file_search.h"
 #include "app/front_end_modules.h"
 #include "app/modder_tools.h"
+#include "app/played_ports.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
 #include "console/console.h"
@@ -30,9 +31,6 @@
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
 #include "recording/replay_random.h"
-#ifdef BRAWL_ENDLESS_TIES
-#include "tests/e2e/endless_ties.h"
-#endif
 
 namespace {
 
@@ -102,21 +100,13 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
-#ifdef BRAWL_ENDLESS_TIES
-    SameDraws sameDraws;
-    SlowHeeding slowHeeding(terminal);
-    Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
-    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
-    (void)plan;
-#else
     // --record, --replay and --cast wrap the terminal's ports; without them
     // these are the terminal's own. With --seed every reseed takes the next
     // value of the seed's sequence, so that the same keys replay the same session.
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
-                ports.dataFiles());
+    Console con(ports.display(), ports.keys(), PlayedClock(ports.clock()), audio,
+                PlayedRandom(ports.random()), ports.dataFiles());
     RunSession(con, dataPath, ports.options());
-#endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   });
