@@ -4,16 +4,9 @@
 
 #include <cstring>
 
-#include "platform/terminal/terminal_frame.h"
-
 // term.h names capabilities by macros (columns, lines, ...); none is used here.
 #undef columns
 #undef lines
-
-ExpandedCapabilities::ExpandedCapabilities(const TerminalCapabilities& caps)
-    : strings_{caps.cup, caps.hpa, caps.vpa,   caps.cuf,   caps.cub,
-               caps.cuu, caps.cud, caps.setaf, caps.setab, caps.ech},
-      slots_(kSlots) {}
 
 std::string_view ExpandedCapabilities::Get(Which which, int first, int second) {
   const std::string& capability = strings_[which];

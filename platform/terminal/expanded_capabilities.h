@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-struct TerminalCapabilities;
-
 class ExpandedCapabilities {
  public:
   enum Which : std::uint8_t {
@@ -27,7 +25,13 @@ class ExpandedCapabilities {
     kCount
   };
 
-  explicit ExpandedCapabilities(const TerminalCapabilities& caps);
+  // From the composer's TerminalCapabilities, taken by the names of their
+  // strings, so that this file needs nothing of the composer's.
+  template <class Capabilities>
+  explicit ExpandedCapabilities(const Capabilities& caps)
+      : strings_{caps.cup, caps.hpa, caps.vpa,   caps.cuf,   caps.cub,
+                 caps.cuu, caps.cud, caps.setaf, caps.setab, caps.ech},
+        slots_(kSlots) {}
 
   // The capability's bytes for these parameters; empty where the terminal
   // lacks it. Valid until the next call.

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/speed_screen.h"
 #include "match/hit_animations.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 namespace {
