@@ -6,7 +6,6 @@
 #include <streambuf>
 
 #include "app/data_file_search.h"
-#include "console/outside_text.h"
 #include "modding/data_check.h"
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
@@ -59,7 +58,8 @@ int RunModderTool(const CommandLine& line) {
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
-      err << "brawlomatic: " << ShowOutsideText(data.error, LineEnds::kKept) << "\n";
+      // The choice wrote the paths it names out as outside text.
+      err << "brawlomatic: " << data.error << "\n";
       return 1;
     }
     switch (line.action) {

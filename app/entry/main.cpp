@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kVersion:
       return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
-      std::fprintf(stderr, "brawlomatic: %s\n%s\n", ShowOutsideText(line.error).c_str(), kTryHelp);
+      // The parse wrote the command line's words out as outside text.
+      std::fprintf(stderr, "brawlomatic: %s\n%s\n", line.error.c_str(), kTryHelp);
       return 2;
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
@@ -183,8 +184,8 @@ int main(int argc, char** argv) {
   if (dataPath.empty()) {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
     if (data.path.empty()) {
-      std::fprintf(stderr, "brawlomatic: %s\n",
-                   ShowOutsideText(data.error, LineEnds::kKept).c_str());
+      // The choice wrote the paths it names out as outside text.
+      std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
       return 1;
     }
     dataPath = data.path;

@@ -129,7 +129,8 @@ int main() {
       ShowPageMessage(VersionText());
       return 0;
     case CommandLine::Action::kBadUsage:
-      ShowPageMessage("brawlomatic: " + ShowOutsideText(line.error) + "\n" + kTryHelp + "\n");
+      // The parse wrote the command line's words out as outside text.
+      ShowPageMessage("brawlomatic: " + line.error + "\n" + kTryHelp + "\n");
       return 0;
     default:
       ShowPageMessage(UsageText());
