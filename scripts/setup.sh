@@ -9,6 +9,8 @@
 #                   sets the game's processor time beside)
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 #   setup.sh web    that of play, plus Emscripten (the web page, scripts/web.sh)
+#   setup.sh release  that of play, plus git, dpkg-dev, file and Emscripten
+#                   (scripts/release.sh)
 # As root it installs with apt-get; otherwise it prints the one command to run.
 # The tests' packages: GoogleTest, tmux for the game in a real terminal,
 # locales for the locale test's ISO-8859-1 locale, man-db for the man page
@@ -35,6 +37,11 @@ fi
 if [ "${1:-play}" = lint ]; then
   # git lists the files to check.
   packages+=(clang clang-format clang-tidy git)
+fi
+# The release files (scripts/release.sh): git for the source tarball, cpack's
+# dpkg-dev and file for the packages, Emscripten for the web page's site.
+if [ "${1:-play}" = release ]; then
+  packages+=(git dpkg-dev file emscripten)
 fi
 if [ "${1:-play}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth moon-buggy)
