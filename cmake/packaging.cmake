@@ -144,6 +144,10 @@ if(BRAWL_TESTS)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/package_test.sh
             ${CMAKE_CURRENT_SOURCE_DIR} ${install_scratch}/debian-package
             -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER})
+  # The release files, made twice: the same bytes both times.
+  add_test(NAME install.release_files
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/release_test.sh
+            ${CMAKE_CURRENT_SOURCE_DIR} ${install_scratch}/release)
   set_tests_properties(install.man_page install.cmake_install install.debian_package
-    PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS install)
+    install.release_files PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS install)
 endif()
