@@ -10,7 +10,10 @@
 #     headers are found by every part, so the include root cannot stop them;
 #   - in a part, a quoted include of a file outside the folders the part may
 #     see (tests/ among them), even one that no build of the part compiles:
-#     a header that no file of its part includes, a line inside an #ifdef.
+#     a header that no file of its part includes, a line inside an #ifdef;
+#   - a circle of includes between units (a unit: a header and its .cpp), as
+#     where the .cpp of one includes the header of another that includes its
+#     header: calls between files run one way.
 # Exits with an error after listing every broken rule.
 
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +24,7 @@ include(${BRAWL_PART_TABLE})
 
 set(include_line "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
 set(broken)
+set(units)
 
 function(brawl_read_includes file out)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
@@ -85,6 +89,13 @@ foreach(part ${BRAWL_PARTS})
           continue()
         endif()
         # A quoted include: a header of a folder the part may see.
+        string(REGEX REPLACE "\\.[^./]*$" "" including_unit "${file}")
+        string(REGEX REPLACE "\\.[^./]*$" "" included_unit "${path}")
+        if(NOT including_unit STREQUAL included_unit)
+          string(MAKE_C_IDENTIFIER "${including_unit}" unit_id)
+          list(APPEND unit_includes_${unit_id} "${included_unit}")
+          list(APPEND units "${including_unit}")
+        endif()
         get_filename_component(include_folder "${path}" DIRECTORY)
         if(include_folder STREQUAL "" AND path IN_LIST BRAWL_GENERATED_HEADERS)
           continue()
@@ -113,6 +124,43 @@ foreach(part ${BRAWL_PARTS})
     endforeach()
   endforeach()
 endforeach()
+
+# Circles of includes between the parts' units: a walk along the includes
+# that comes back to a unit still on its way.
+function(brawl_walk unit way)
+  string(MAKE_C_IDENTIFIER "${unit}" id)
+  set_property(GLOBAL PROPERTY brawl_walk_${id} on_the_way)
+  foreach(next IN LISTS unit_includes_${id})
+    string(MAKE_C_IDENTIFIER "${next}" next_id)
+    get_property(state GLOBAL PROPERTY brawl_walk_${next_id})
+    if(state STREQUAL "on_the_way")
+      list(APPEND way ${unit})
+      list(FIND way ${next} from)
+      list(SUBLIST way ${from} -1 circle)
+      list(APPEND circle ${next})
+      list(JOIN circle " -> " circle)
+      set_property(GLOBAL APPEND PROPERTY brawl_circles "${circle}")
+    elseif(NOT state)
+      brawl_walk(${next} "${way};${unit}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY brawl_walk_${id} walked)
+endfunction()
+if(units)
+  list(REMOVE_DUPLICATES units)
+  list(SORT units)
+  foreach(unit ${units})
+    string(MAKE_C_IDENTIFIER "${unit}" id)
+    get_property(state GLOBAL PROPERTY brawl_walk_${id})
+    if(NOT state)
+      brawl_walk(${unit} "")
+    endif()
+  endforeach()
+  get_property(circles GLOBAL PROPERTY brawl_circles)
+  foreach(circle ${circles})
+    list(APPEND broken "a circle of includes between units: ${circle} (one of them must not include the other)")
+  endforeach()
+endif()
 
 # The trees outside the program: only the rule against "..".
 foreach(tree ${BRAWL_OUTSIDE_TREES})

@@ -106,6 +106,12 @@ plant platform/web/web_keys.cpp '#include "core/game.h"' \
 compile_fails web platform/web/web_keys.cpp core/game.h "${emxx:-$cxx}"
 revert platform/web/web_keys.cpp
 
+# Two units that include each other: the expanded capabilities' file including
+# the frame composer's header, which includes theirs.
+plant platform/terminal/expanded_capabilities.cpp '#include "platform/terminal/terminal_frame.h"' \
+  'a circle of includes between units: .*platform/terminal/expanded_capabilities -> platform/terminal/terminal_frame'
+revert platform/terminal/expanded_capabilities.cpp
+
 # A C++ folder that the table does not name stops the configure.
 for folder in platform/fake app/extra; do
   mkdir -p "$scratch/$folder"
