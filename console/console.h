@@ -39,7 +39,25 @@ struct Console {
   // second; a key, a signal or a resize still ends that wait at once.
   TextScreen lastPolledScreen;
   bool polledBefore = false;
+
+  // Folded waits (set by the front end's wiring; off, every beat is presented
+  // and waited as the game speaks it). On, a wait is owed rather than made: it
+  // is made only when what follows it shows something (a screen unlike the one
+  // shown), starts a note that sounds, or reads keys. A wait whose end would
+  // change nothing is folded into the next one, whose deadline still counts
+  // from it, so every frame and note keeps its moment and the machine wakes
+  // only to show or play something.
+  bool foldWaits = false;
+  // Whether a note the game plays is heard (false when muted: a note then
+  // ends no folded wait).
+  bool audible = true;
+  Nanos owedDeadline{-1};
+  TextScreen shownScreen;
+  bool shownAny = false;
 };
+
+// Folds waits from here on, as above; `audible` is false when the notes are not heard.
+void FoldWaits(Console& con, bool audible);
 
 // Text screen. Texts are code page 437: write literals as "╔══╗"_cp.
 void ClearScreen(Console& con);

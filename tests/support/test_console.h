@@ -37,10 +37,13 @@ struct NoteEvent {
   Note note;
 };
 struct ReseedEvent {};
+// A key poll or read (recorded only with recordKeyReads set).
+struct KeyReadEvent {};
 struct DrawEvent {
   float value;
 };
-using TestEvent = std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, DrawEvent>;
+using TestEvent =
+    std::variant<FrameEvent, WaitEvent, NoteEvent, ReseedEvent, DrawEvent, KeyReadEvent>;
 
 class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, DataFileSource {
  public:
@@ -54,6 +57,8 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
   std::vector<TestEvent> events;
   // Off: nothing lands in `events` (a long run's draws alone would fill the memory).
   bool record = true;
+  // On: every TakeKey and WaitKey lands in `events` too, as a KeyReadEvent.
+  bool recordKeyReads = false;
 
   // Keys: each entry is one poll's answer; an empty entry is a poll with no key
   // waiting. WaitKey skips empty entries. When the script is used up, key reads throw.

@@ -1,0 +1,155 @@
+// A whole session on the test Console, from the speed screen through the
+// title, the selection screen, a match and the help screen to the closing
+// line: what it shows, waits and plays is held line by line in a fixture, and
+// with its waits folded (as on the machine) every change of the screen and
+// every note comes at the same moment, while the machine is woken only to show
+// or play something.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/game.h"
+#include "support/test_console.h"
+
+namespace {
+
+const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
+const std::string kTimelineFile = BRAWL_FIXTURES_DIR "/seeded_session_timeline.txt";
+
+void PlaySession(TestConsole& t) {
+  // Speed "1", the left cursor up once, a match, the help screen and back, Esc.
+  t.keys = {"1", kNoKey, kKeyUp, kNoKey, kKeyEnter, kNoKey, kKeyF1, kNoKey, kKeyEsc, kKeyEsc};
+  RunGame(t.con, kShippedFile);
+}
+
+std::uint64_t ScreenHash(const TextScreen& screen) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  const auto add = [&hash](unsigned value) {
+    hash ^= value;
+    hash *= 0x100000001b3ull;
+  };
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      add(screen.At(row, column).code);
+      add(screen.At(row, column).color);
+    }
+  }
+  add(static_cast<unsigned>(screen.CursorRow()));
+  add(static_cast<unsigned>(screen.CursorColumn()));
+  return hash;
+}
+
+// One line per event, frames and notes with the virtual time they came at.
+std::string Timeline(const TestConsole& t) {
+  std::ostringstream out;
+  long long now = 0;
+  for (const TestEvent& event : t.events) {
+    if (const auto* frame = std::get_if<FrameEvent>(&event)) {
+      out << "frame " << now << ' ' << std::hex << ScreenHash(frame->screen) << std::dec << '\n';
+    } else if (const auto* wait = std::get_if<WaitEvent>(&event)) {
+      out << "wait " << wait->span.count() << '\n';
+      now += wait->span.count();
+    } else if (const auto* note = std::get_if<NoteEvent>(&event)) {
+      char frequency[32];
+      std::snprintf(frequency, sizeof frequency, "%.3f", static_cast<double>(note->note.frequency));
+      out << "note " << now << ' ' << frequency << ' ' << note->note.sounding.count() << ' '
+          << note->note.silent.count() << '\n';
+    } else if (std::holds_alternative<ReseedEvent>(event)) {
+      out << "reseed\n";
+    } else if (const auto* draw = std::get_if<DrawEvent>(&event)) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%a", static_cast<double>(draw->value));
+      out << "draw " << value << '\n';
+    }
+  }
+  return out.str();
+}
+
+struct Moment {
+  long long at;
+  std::string what;
+  friend bool operator==(const Moment&, const Moment&) = default;
+};
+
+// What a player meets: each change of the screen and each note, at its moment
+// (a frame like the one shown before it shows nothing new).
+std::vector<Moment> Shown(const TestConsole& t, bool withNotes) {
+  std::vector<Moment> moments;
+  long long now = 0;
+  std::uint64_t last = 0;
+  for (const TestEvent& event : t.events) {
+    if (const auto* frame = std::get_if<FrameEvent>(&event)) {
+      const std::uint64_t hash = ScreenHash(frame->screen);
+      if (moments.empty() || hash != last) moments.push_back({now, std::to_string(hash)});
+      last = hash;
+    } else if (const auto* wait = std::get_if<WaitEvent>(&event)) {
+      now += wait->span.count();
+    } else if (const auto* note = std::get_if<NoteEvent>(&event)) {
+      if (withNotes) moments.push_back({now, "note " + std::to_string(note->note.frequency)});
+    }
+  }
+  return moments;
+}
+
+}  // namespace
+
+TEST(SeededSession, ShowsWaitsAndPlaysAsItsTimelineHolds) {
+  TestConsole t;
+  PlaySession(t);
+  const std::string timeline = Timeline(t);
+  if (const char* out = std::getenv("BRAWL_WRITE_TIMELINE")) std::ofstream(out) << timeline;
+  std::ifstream held(kTimelineFile);
+  ASSERT_TRUE(held) << kTimelineFile;
+  std::stringstream expected;
+  expected << held.rdbuf();
+  // Line by line, so a difference names its place.
+  std::istringstream got(timeline);
+  std::istringstream want(expected.str());
+  std::string gotLine;
+  std::string wantLine;
+  int line = 0;
+  while (true) {
+    const bool more = static_cast<bool>(std::getline(want, wantLine));
+    const bool gotMore = static_cast<bool>(std::getline(got, gotLine));
+    ++line;
+    ASSERT_EQ(more, gotMore) << "the timelines differ in length at line " << line;
+    if (!more) break;
+    ASSERT_EQ(gotLine, wantLine) << "at line " << line;
+  }
+}
+
+TEST(SeededSession, FoldedWaitsKeepEveryChangeAndNoteAtItsMomentAndWakeOnlyForThem) {
+  for (const bool audible : {true, false}) {
+    SCOPED_TRACE(audible ? "with sound" : "muted");
+    TestConsole spoken;
+    PlaySession(spoken);
+    TestConsole folded;
+    folded.recordKeyReads = true;
+    FoldWaits(folded.con, audible);
+    PlaySession(folded);
+
+    // A muted note is not heard, so only its order among the notes counts.
+    EXPECT_EQ(Shown(folded, audible), Shown(spoken, audible));
+    EXPECT_EQ(folded.Notes().size(), spoken.Notes().size());
+    EXPECT_LT(folded.waits, spoken.waits);
+
+    // Every wait the machine is asked for ends in a change of the screen, a
+    // note that sounds, or a key read: never in nothing.
+    for (std::size_t i = 0; i < folded.events.size(); ++i) {
+      if (!std::holds_alternative<WaitEvent>(folded.events[i])) continue;
+      ASSERT_LT(i + 1, folded.events.size()) << "a wait at the very end";
+      const TestEvent& next = folded.events[i + 1];
+      const bool shows = std::holds_alternative<FrameEvent>(next);
+      const bool sounds = audible && std::holds_alternative<NoteEvent>(next);
+      const bool keyRead = std::holds_alternative<KeyReadEvent>(next);
+      EXPECT_TRUE(shows || sounds || keyRead) << "wait " << i << " ends in nothing";
+    }
+  }
+}
