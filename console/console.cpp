@@ -51,15 +51,15 @@ void MakeOwedWait(Console& con) {
   con.clock.SleepUntil(deadline);
 }
 
-// Hands the screen to the display. With waits folded, a screen like the one
-// shown is not handed again (the display keeps what it shows), and one that
-// differs is shown only once the owed wait is made.
+// Hands the screen to the display. With waits folded, a screen whose cells are
+// those shown (no display shows the cursor or the colour) is not handed again (the display keeps
+// what it shows), and one that differs is shown only once the owed wait is made.
 void Show(Console& con) {
   if (!con.foldWaits) {
     con.display.Present(con.screen);
     return;
   }
-  if (con.shownAny && con.screen == con.shownScreen) return;
+  if (con.shownAny && con.screen.SameCells(con.shownScreen)) return;
   MakeOwedWait(con);
   con.display.Present(con.screen);
   con.shownScreen = con.screen;

@@ -49,7 +49,7 @@ std::vector<Happening> Met(const TestConsole& t, bool heard) {
   for (const TestEvent& event : t.events) {
     const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
     if (const auto* frame = std::get_if<FrameEvent>(&event)) {
-      if (last == nullptr || !(frame->screen == *last)) out.push_back({"frame", ms});
+      if (last == nullptr || !frame->screen.SameCells(*last)) out.push_back({"frame", ms});
       last = &frame->screen;
     }
     if (heard && std::holds_alternative<NoteEvent>(event)) out.push_back({"note", ms});

@@ -29,7 +29,7 @@ void PlaySession(TestConsole& t) {
   RunGame(t.con, kShippedFile);
 }
 
-std::uint64_t ScreenHash(const TextScreen& screen) {
+std::uint64_t ScreenHash(const TextScreen& screen, bool withCursor = true) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   const auto add = [&hash](unsigned value) {
     hash ^= value;
@@ -41,8 +41,10 @@ std::uint64_t ScreenHash(const TextScreen& screen) {
       add(screen.At(row, column).color);
     }
   }
-  add(static_cast<unsigned>(screen.CursorRow()));
-  add(static_cast<unsigned>(screen.CursorColumn()));
+  if (withCursor) {
+    add(static_cast<unsigned>(screen.CursorRow()));
+    add(static_cast<unsigned>(screen.CursorColumn()));
+  }
   return hash;
 }
 
@@ -86,7 +88,8 @@ std::vector<Moment> Shown(const TestConsole& t, bool withNotes) {
   std::uint64_t last = 0;
   for (const TestEvent& event : t.events) {
     if (const auto* frame = std::get_if<FrameEvent>(&event)) {
-      const std::uint64_t hash = ScreenHash(frame->screen);
+      // The cursor aside: no display shows it.
+      const std::uint64_t hash = ScreenHash(frame->screen, false);
       if (moments.empty() || hash != last) moments.push_back({now, std::to_string(hash)});
       last = hash;
     } else if (const auto* wait = std::get_if<WaitEvent>(&event)) {
