@@ -80,7 +80,8 @@ KeyCode PollKey(Console& con) {
   const bool idle = con.polledBefore && con.screen == con.lastPolledScreen;
   con.lastPolledScreen = con.screen;
   con.polledBefore = true;
-  return con.keys.TakeKey(idle ? kPollIdleLong : kPollIdle).value_or(kNoKey);
+  if (idle) return con.keys.TakeKeyWhenIdle(kPollIdleLong).value_or(kNoKey);
+  return con.keys.TakeKey(kPollIdle).value_or(kNoKey);
 }
 
 std::string ReadKeys(Console& con, int n) {

@@ -75,7 +75,9 @@ void PrintLine(Console& con, const char (&text)[N]) = delete;
 // Keyboard: the screen is shown first, then the key read.
 // The next waiting key, or the empty text when none is waiting. A poll waits
 // about 10 ms for a key; one that shows the same screen as the poll before it
-// waits up to a second, which no player can tell from polling.
+// is idle (KeySource::TakeKeyWhenIdle): up to a second, or on the terminal and
+// in the window until a key, a signal or a resize, which no player can tell
+// from polling.
 KeyCode PollKey(Console& con);
 // Waits for n keys and returns their characters in order, without echo. A key
 // without a character counts as one key and gives the character 0.

@@ -49,6 +49,8 @@ class Window final : public Display, public KeySource, public Clock {
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
   KeyCode WaitKey() override;
+  // An idle screen sleeps until a key, a signal or a window event: no timer.
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override { return WaitKey(); }
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;
