@@ -27,9 +27,7 @@ void PrintNumberLine(Console& con, float value) {
 }
 
 namespace {
-// How long the keyboard may block when nothing is waiting: short enough that a
-// polling loop feels instant, long enough that it does not spin the processor.
-constexpr Nanos kPollIdle = std::chrono::milliseconds(10);
+constexpr Nanos kPollIdle = kShortPoll;
 // How long a poll may wait when the screen has not changed since the last one:
 // the game then wakes once a second at most while nobody types.
 constexpr Nanos kPollIdleLong = std::chrono::seconds(1);
@@ -48,6 +46,7 @@ void MakeOwedWait(Console& con) {
   if (con.owedDeadline.count() < 0) return;
   const Nanos deadline = con.owedDeadline;
   con.owedDeadline = Nanos{-1};
+  con.owedByPoll = false;
   con.clock.SleepUntil(deadline);
 }
 
@@ -75,12 +74,28 @@ Nanos NowAfterOwedWait(Console& con) {
 
 KeyCode PollKey(Console& con) {
   Show(con);
+  const bool idle = con.polledBefore && con.screen == con.lastPolledScreen;
+  // An idle poll waits for a key as long as it takes: the short poll before
+  // it, which found none, owes nothing that would show.
+  if (idle && con.owedByPoll) {
+    con.owedDeadline = Nanos{-1};
+    con.owedByPoll = false;
+  }
   MakeOwedWait(con);
   con.lastDeadline = Nanos{-1};
-  const bool idle = con.polledBefore && con.screen == con.lastPolledScreen;
   con.lastPolledScreen = con.screen;
   con.polledBefore = true;
   if (idle) return con.keys.TakeKeyWhenIdle(kPollIdleLong).value_or(kNoKey);
+  if (con.foldWaits) {
+    // The short poll of a screen just changed: a look for a waiting key, and
+    // the rest of the poll owed, so that it is waited only if the pass after
+    // it shows something (the selection and help loops' passes without a key
+    // show nothing, and their next poll is an idle one).
+    if (std::optional<KeyCode> key = con.keys.TakeKey(Nanos{0})) return *key;
+    con.owedDeadline = con.clock.Now() + kPollIdle;
+    con.owedByPoll = true;
+    return kNoKey;
+  }
   return con.keys.TakeKey(kPollIdle).value_or(kNoKey);
 }
 
@@ -110,6 +125,7 @@ void WaitSpan(Console& con, Nanos span) {
   if (deadline > now) {
     if (con.foldWaits) {
       con.owedDeadline = deadline;
+      con.owedByPoll = false;
     } else {
       con.clock.SleepUntil(deadline);
     }

@@ -3,6 +3,7 @@
 // are the game's whole vocabulary for screen, keys, tunes and chance.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,7 @@ struct Console {
   // ends no folded wait).
   bool audible = true;
   Nanos owedDeadline{-1};
+  bool owedByPoll = false;  // the owed wait is the rest of a short key poll
   TextScreen shownScreen;
   bool shownAny = false;
 };
@@ -79,6 +81,9 @@ void PrintLine(Console& con, const char (&text)[N]) = delete;
 // in the window until a key, a signal or a resize, which no player can tell
 // from polling.
 KeyCode PollKey(Console& con);
+// How long a poll of a screen just changed may wait for a key: short enough
+// that a polling loop feels instant, long enough that it does not spin.
+inline constexpr Nanos kShortPoll = std::chrono::milliseconds(10);
 // Waits for n keys and returns their characters in order, without echo. A key
 // without a character counts as one key and gives the character 0.
 std::string ReadKeys(Console& con, int n);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,37 +25,39 @@ struct Happening {
   std::string what;
   long long atMs;
   friend bool operator==(const Happening&, const Happening&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Happening& h) {
+    return out << h.what << '@' << h.atMs;
+  }
 };
 
-std::vector<Happening> Happenings(const TestConsole& t) {
+long long Ms(Nanos n) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(n).count();
+}
+
+using Kind = TimedPorts::Happening::Kind;
+
+std::vector<Happening> Happenings(const TimedPorts& ports) {
   std::vector<Happening> out;
-  Nanos now{0};
-  for (const TestEvent& event : t.events) {
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    if (std::holds_alternative<FrameEvent>(event)) out.push_back({"frame", ms});
-    if (std::holds_alternative<NoteEvent>(event)) out.push_back({"note", ms});
-    if (std::holds_alternative<KeyReadEvent>(event)) out.push_back({"keys", ms});
-    if (const auto* wait = std::get_if<WaitEvent>(&event)) {
-      now += wait->span;
-      out.push_back({"wait", std::chrono::duration_cast<std::chrono::milliseconds>(now).count()});
-    }
+  for (const TimedPorts::Happening& h : ports.timeline) {
+    const char* what = h.kind == Kind::kFrame  ? "frame"
+                       : h.kind == Kind::kNote ? "note"
+                       : h.kind == Kind::kKeys ? "keys"
+                                               : "wait";
+    out.push_back({what, Ms(h.at)});
   }
   return out;
 }
 
 // The moments a player meets: each change of the screen, each note heard.
-std::vector<Happening> Met(const TestConsole& t, bool heard) {
+std::vector<Happening> Met(const TimedPorts& ports, bool heard) {
   std::vector<Happening> out;
-  Nanos now{0};
   const TextScreen* last = nullptr;
-  for (const TestEvent& event : t.events) {
-    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    if (const auto* frame = std::get_if<FrameEvent>(&event)) {
-      if (last == nullptr || !frame->screen.SameCells(*last)) out.push_back({"frame", ms});
-      last = &frame->screen;
+  for (const TimedPorts::Happening& h : ports.timeline) {
+    if (h.kind == Kind::kFrame) {
+      if (last == nullptr || !h.screen.SameCells(*last)) out.push_back({"frame", Ms(h.at)});
+      last = &h.screen;
     }
-    if (heard && std::holds_alternative<NoteEvent>(event)) out.push_back({"note", ms});
-    if (const auto* wait = std::get_if<WaitEvent>(&event)) now += wait->span;
+    if (heard && h.kind == Kind::kNote) out.push_back({"note", Ms(h.at)});
   }
   return out;
 }
@@ -66,6 +70,7 @@ void Draw(Console& con, int column) {
 struct Train {
   const char* what;
   bool audible;
+  std::deque<KeyCode> keys;
   std::function<void(Console&)> play;
   // The frames, notes, key reads and the machine's waits (by their deadlines)
   // with the waits folded.
@@ -79,6 +84,7 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
   const Train trains[] = {
       {"a note's end followed at once by a wait",
        true,
+       {"x"},
        [](Console& con) {
          PlayTones(con, "l8 c");
          PresentAndWait(con, 225ms);
@@ -89,6 +95,7 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
        {{"frame", 0}, {"note", 0}, {"wait", 475}, {"frame", 475}, {"wait", 515}, {"keys", 515}}},
       {"a tune's notes each wake to start the next",
        true,
+       {"x"},
        [](Console& con) {
          PlayTones(con, "l8 cd");
          Draw(con, 10);
@@ -105,6 +112,7 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
         {"keys", 540}}},
       {"a muted tune wakes for none of its notes",
        false,
+       {"x"},
        [](Console& con) {
          PlayTones(con, "l8 cde");
          PresentAndWait(con, 300ms);
@@ -123,6 +131,7 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
         {"frame", 1090}}},
       {"a beat that draws each time wakes each time",
        true,
+       {"x"},
        [](Console& con) {
          for (int column = 1; column <= 3; ++column) {
            Draw(con, column);
@@ -139,6 +148,7 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
         {"keys", 90}}},
       {"an idle screen's waits without a change fold into the key read",
        true,
+       {"x"},
        [](Console& con) {
          Draw(con, 5);
          PresentAndWait(con, 100ms);
@@ -148,20 +158,42 @@ TEST(FoldedWaits, TheMachineWaitsOnlyUntilSomethingIsShownPlayedOrRead) {
          PollKey(con);
        },
        {{"frame", 0}, {"wait", 300}, {"keys", 300}}},
+      {"a changed screen's short poll that finds no key folds into the idle poll after it",
+       true,
+       {kNoKey, kNoKey, "x"},
+       [](Console& con) {
+         Draw(con, 5);
+         PollKey(con);  // the screen changed: a short poll
+         PollKey(con);  // idle
+         PollKey(con);  // idle
+       },
+       {{"frame", 0}, {"keys", 0}, {"keys", 10}, {"keys", 1010}}},
+      {"a short poll that finds no key is waited out before the pass after it shows a change",
+       true,
+       {kNoKey, "x"},
+       [](Console& con) {
+         Draw(con, 5);
+         PollKey(con);
+         Draw(con, 20);  // as the help screen takes its prompt box away
+         PollKey(con);
+       },
+       {{"frame", 0}, {"keys", 0}, {"wait", 10}, {"frame", 10}, {"keys", 10}}},
   };
   for (const Train& train : trains) {
     SCOPED_TRACE(train.what);
+    // Polls take their time in both, as on the machine.
     TestConsole spoken;
-    spoken.keys = {"x"};
-    train.play(spoken.con);
+    spoken.keys = train.keys;
+    TimedPorts spokenPorts(spoken);
+    train.play(spokenPorts.con);
     TestConsole folded;
-    folded.keys = {"x"};
-    folded.recordKeyReads = true;
-    FoldWaits(folded.con, train.audible);
-    train.play(folded.con);
+    folded.keys = train.keys;
+    TimedPorts foldedPorts(folded);
+    FoldWaits(foldedPorts.con, train.audible);
+    train.play(foldedPorts.con);
 
-    EXPECT_EQ(Happenings(folded), train.folded);
-    EXPECT_EQ(Met(folded, train.audible), Met(spoken, train.audible))
+    EXPECT_EQ(Happenings(foldedPorts), train.folded);
+    EXPECT_EQ(Met(foldedPorts, train.audible), Met(spokenPorts, train.audible))
         << "every change and every note heard keeps its moment";
     EXPECT_EQ(folded.Notes().size(), spoken.Notes().size());
     EXPECT_EQ(folded.now, spoken.now) << "the train ends at the same moment";

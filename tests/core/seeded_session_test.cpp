@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -23,9 +24,13 @@ namespace {
 const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
 const std::string kTimelineFile = BRAWL_FIXTURES_DIR "/seeded_session_timeline.txt";
 
-void PlaySession(TestConsole& t) {
-  // Speed "1", the left cursor up once, a match, the help screen and back, Esc.
+// Speed "1", the left cursor up once, a match, the help screen and back, Esc.
+void ScriptKeys(TestConsole& t) {
   t.keys = {"1", kNoKey, kKeyUp, kNoKey, kKeyEnter, kNoKey, kKeyF1, kNoKey, kKeyEsc, kKeyEsc};
+}
+
+void PlaySession(TestConsole& t) {
+  ScriptKeys(t);
   RunGame(t.con, kShippedFile);
 }
 
@@ -78,24 +83,24 @@ struct Moment {
   long long at;
   std::string what;
   friend bool operator==(const Moment&, const Moment&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Moment& m) {
+    return out << m.what << '@' << m.at;
+  }
 };
 
 // What a player meets: each change of the screen and each note, at its moment
-// (a frame like the one shown before it shows nothing new).
-std::vector<Moment> Shown(const TestConsole& t, bool withNotes) {
+// (a frame whose cells are those shown before it shows nothing new).
+std::vector<Moment> Shown(const TimedPorts& ports, bool withNotes) {
   std::vector<Moment> moments;
-  long long now = 0;
-  std::uint64_t last = 0;
-  for (const TestEvent& event : t.events) {
-    if (const auto* frame = std::get_if<FrameEvent>(&event)) {
-      // The cursor aside: no display shows it.
-      const std::uint64_t hash = ScreenHash(frame->screen, false);
-      if (moments.empty() || hash != last) moments.push_back({now, std::to_string(hash)});
-      last = hash;
-    } else if (const auto* wait = std::get_if<WaitEvent>(&event)) {
-      now += wait->span.count();
-    } else if (const auto* note = std::get_if<NoteEvent>(&event)) {
-      if (withNotes) moments.push_back({now, "note " + std::to_string(note->note.frequency)});
+  const TextScreen* last = nullptr;
+  for (const TimedPorts::Happening& h : ports.timeline) {
+    if (h.kind == TimedPorts::Happening::Kind::kFrame) {
+      if (last == nullptr || !h.screen.SameCells(*last)) {
+        moments.push_back({h.at.count(), std::to_string(ScreenHash(h.screen, false))});
+      }
+      last = &h.screen;
+    } else if (withNotes && h.kind == TimedPorts::Happening::Kind::kNote) {
+      moments.push_back({h.at.count(), "note"});
     }
   }
   return moments;
@@ -131,28 +136,38 @@ TEST(SeededSession, ShowsWaitsAndPlaysAsItsTimelineHolds) {
 TEST(SeededSession, FoldedWaitsKeepEveryChangeAndNoteAtItsMomentAndWakeOnlyForThem) {
   for (const bool audible : {true, false}) {
     SCOPED_TRACE(audible ? "with sound" : "muted");
+    // Polls take their time in both, as on the machine.
     TestConsole spoken;
-    PlaySession(spoken);
+    ScriptKeys(spoken);
+    TimedPorts spokenPorts(spoken);
+    RunGame(spokenPorts.con, kShippedFile);
     TestConsole folded;
-    folded.recordKeyReads = true;
-    FoldWaits(folded.con, audible);
-    PlaySession(folded);
+    ScriptKeys(folded);
+    TimedPorts foldedPorts(folded);
+    FoldWaits(foldedPorts.con, audible);
+    RunGame(foldedPorts.con, kShippedFile);
 
     // A muted note is not heard, so only its order among the notes counts.
-    EXPECT_EQ(Shown(folded, audible), Shown(spoken, audible));
+    const std::vector<Moment> shownFolded = Shown(foldedPorts, audible);
+    const std::vector<Moment> shownSpoken = Shown(spokenPorts, audible);
+    ASSERT_EQ(shownFolded.size(), shownSpoken.size());
+    for (std::size_t i = 0; i < shownFolded.size(); ++i) {
+      ASSERT_EQ(shownFolded[i], shownSpoken[i]) << "the " << i << "th change or note";
+    }
     EXPECT_EQ(folded.Notes().size(), spoken.Notes().size());
-    EXPECT_LT(folded.waits, spoken.waits);
+    EXPECT_LT(foldedPorts.machineWaits, spokenPorts.machineWaits);
 
     // Every wait the machine is asked for ends in a change of the screen, a
     // note that sounds, or a key read: never in nothing.
-    for (std::size_t i = 0; i < folded.events.size(); ++i) {
-      if (!std::holds_alternative<WaitEvent>(folded.events[i])) continue;
-      ASSERT_LT(i + 1, folded.events.size()) << "a wait at the very end";
-      const TestEvent& next = folded.events[i + 1];
-      const bool shows = std::holds_alternative<FrameEvent>(next);
-      const bool sounds = audible && std::holds_alternative<NoteEvent>(next);
-      const bool keyRead = std::holds_alternative<KeyReadEvent>(next);
-      EXPECT_TRUE(shows || sounds || keyRead) << "wait " << i << " ends in nothing";
+    using Kind = TimedPorts::Happening::Kind;
+    const auto& timeline = foldedPorts.timeline;
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+      if (timeline[i].kind != Kind::kWait) continue;
+      ASSERT_LT(i + 1, timeline.size()) << "a wait at the very end";
+      const Kind next = timeline[i + 1].kind;
+      const bool shows = next == Kind::kFrame;
+      const bool sounds = audible && next == Kind::kNote;
+      EXPECT_TRUE(shows || sounds || next == Kind::kKeys) << "wait " << i << " ends in nothing";
     }
   }
 }

@@ -27,7 +27,6 @@ void TestConsole::Present(const TextScreen& screen) {
 }
 
 std::optional<KeyCode> TestConsole::TakeKey(Nanos) {
-  if (recordKeyReads) Record(KeyReadEvent{});
   if (keys.empty()) throw KeysRanOut();
   KeyCode key = keys.front();
   keys.pop_front();
@@ -36,7 +35,6 @@ std::optional<KeyCode> TestConsole::TakeKey(Nanos) {
 }
 
 KeyCode TestConsole::WaitKey() {
-  if (recordKeyReads) Record(KeyReadEvent{});
   while (!keys.empty() && keys.front().empty()) keys.pop_front();
   if (keys.empty()) throw KeysRanOut();
   KeyCode key = keys.front();
