@@ -216,3 +216,52 @@ class Checks:
             print('%d check(s) failed' % len(self.failures))
             sys.exit(1)
         print('all checks passed')
+
+
+# Code page 437's glyphs as Unicode: the control codes' pictures, then Python's own table.
+_LOW_GLYPHS = ' ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼'
+
+
+def unicode_text(screen):
+    """A screen as brawl_null_screens prints it (hex code and colour per cell), as 25 lines of Unicode."""
+    characters = []
+    for at in range(0, len(screen), 4):
+        code = int(screen[at:at + 2], 16)
+        if code < 32:
+            characters.append(_LOW_GLYPHS[code])
+        elif code == 127:
+            characters.append('⌂')
+        else:
+            characters.append(bytes([code]).decode('cp437'))
+    return '\n'.join(''.join(characters[row * COLUMNS:(row + 1) * COLUMNS]) for row in range(ROWS))
+
+
+def emulate_phone(page, width, height):
+    """The page on a phone: its viewport, a coarse pointer and touch events."""
+    page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
+    page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+    page.driver.execute_cdp_cmd('Emulation.setEmitTouchEventsForMouse', {'enabled': True, 'configuration': 'mobile'})
+
+
+def touch(page, points):
+    """One finger along the points (CSS pixels), as the phone's touch screen gives it."""
+    first = points[0]
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+        'type': 'touchStart', 'touchPoints': [{'x': first[0], 'y': first[1]}]})
+    for x, y in points[1:]:
+        page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': 'touchMove', 'touchPoints': [{'x': x, 'y': y}]})
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+
+def rect(page, selector):
+    """An element's box on the page: left, top, width, height in CSS pixels."""
+    return page.run('''const box = document.querySelector(arguments[0]).getBoundingClientRect();
+                       return [box.left, box.top, box.width, box.height];''', selector)
+
+
+def tap_key(page, name):
+    """A tap in the middle of the on-screen key named `name` (its data-key)."""
+    left, top, width, height = rect(page, 'button[data-key="%s"]' % name)
+    touch(page, [(left + width / 2, top + height / 2)])
