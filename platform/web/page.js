@@ -542,7 +542,7 @@ const BrawlPage = (() => {
 })();
 
 // The fighters and the glyphs are fetched while the game's code loads.
-const brawlFiles = BrawlPage.fromFile ? Promise.reject(new Error('opened as a file')) : Promise.all(['gameplay.dat', 'vga-glyphs.bin'].map((name) =>
+const brawlFiles = BrawlPage.fromFile ? null : Promise.all(['gameplay.dat', 'vga-glyphs.bin'].map((name) =>
   fetch(name).then((response) => {
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
     return response.arrayBuffer();
@@ -575,7 +575,7 @@ async function brawlReadAtMost(response, limit) {
 // null, and the page says why; the game then plays with its own fighters.
 const brawlReplay = (() => {
   const address = BrawlPage.replayAddress();
-  if (address === null) return Promise.resolve(null);
+  if (address === null || BrawlPage.fromFile) return Promise.resolve(null);
   const fail = (reason) => {
     BrawlPage.showMessage('brawlomatic: ' + address + ': ' + reason + '\n');
     return null;
@@ -591,8 +591,9 @@ const brawlReplay = (() => {
     if (response.type === 'opaqueredirect' || (response.status >= 300 && response.status < 400)) {
       return fail('the site sends it elsewhere (a redirect), and the page follows none');
     }
-    if (response.status === 404) return fail('no such file on the site (404 Not Found)');
-    if (!response.ok) return fail('the site refused it (' + (response.status + ' ' + response.statusText).trim() + ')');
+    const status = (response.status + ' ' + response.statusText).trim();
+    if (response.status === 404) return fail(status + ' (no such file on this page\'s site)');
+    if (!response.ok) return fail(status + ' (the site did not give the file)');
     return brawlReadAtMost(response, 1024 * 1024 + 1);
   }, () => fail('could not be fetched: the network or the site did not answer'));
 })();

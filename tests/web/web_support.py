@@ -265,3 +265,48 @@ def tap_key(page, name):
     """A tap in the middle of the on-screen key named `name` (its data-key)."""
     left, top, width, height = rect(page, 'button[data-key="%s"]' % name)
     touch(page, [(left + width / 2, top + height / 2)])
+
+
+def screenshot(page):
+    """What the browser shows, as (width, height, RGB bytes): its PNG screenshot, decoded here."""
+    import struct
+    import zlib
+    png = page.driver.get_screenshot_as_png()
+    at = 8
+    data = b''
+    while at < len(png):
+        length, kind = struct.unpack('>I4s', png[at:at + 8])
+        body = png[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, color, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            assert depth == 8 and color in (2, 6) and interlace == 0, 'an unexpected PNG'
+        elif kind == b'IDAT':
+            data += body
+        at += 12 + length
+    raw = zlib.decompress(data)
+    channels = 3 if color == 2 else 4
+    stride = width * channels
+    rows = []
+    previous = bytearray(stride)
+    at = 0
+    for _ in range(height):
+        kind = raw[at]
+        line = bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line) if channels == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
+        previous = line
+    return width, height, b''.join(rows)
