@@ -149,7 +149,8 @@ const BrawlPage = (() => {
       }
       lines.push(line);
     }
-    document.getElementById('screen-text').textContent = lines.join('\n');
+    const target = document.getElementById('screen-text');
+    if (target !== null) target.textContent = lines.join('\n');
   }
 
   // Browsers let a page sound only after a key, a click or a tap: the first of
