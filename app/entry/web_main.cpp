@@ -1,0 +1,249 @@
+// Brawlomatic in a web page: reads the address's parameters as the command
+// line, wires the page into the Console and plays the game, again and again:
+// after the closing line, when the player asks for another game, and with a
+// fighter file the player gives the page once the game has checked it. A
+// recording (given the same way, or fetched by the page for ?replay=URL)
+// replays its session instead, as --replay does.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/command_line.h"
+#include "console/console.h"
+#include "console/outside_text.h"
+#include "console/random_source.h"
+#include "core/fighter_file.h"
+#include "core/game.h"
+#include "modding/data_check.h"
+#include "platform/system/data_files.h"
+#include "platform/web/web_page.h"
+#include "recording/checked_recording.h"
+#include "recording/held_data_file.h"
+#include "recording/recording_file.h"
+#include "recording/replay_random.h"
+#include "recording/session_keys.h"
+
+namespace {
+
+// The fighters shipped with the page, written into the page's file system before the game starts.
+constexpr char kShippedFighters[] = "/gameplay.dat";
+
+// Where the page puts the recording it fetched for ?replay=URL (nothing there: the fetch failed).
+constexpr char kFetchedRecording[] = "/fetched/recording";
+
+// The fighters in use: the game reads `name` in the current folder, which is
+// the loaded file's own folder (`loaded` its whole path; empty for the shipped file).
+// With `replay` every game replays that recording, named `replayName`, instead.
+struct Fighters {
+  std::string name = kShippedFighters;
+  std::string loaded;
+  std::optional<Recording> replay;
+  std::string replayName;
+};
+
+// What the page's address holds: the choices a command line would, each taken
+// on its own, so that a wrong one is said and left out and the game still plays.
+struct PageChoices {
+  CommandLine line;
+  std::string messages;  // for the parameters left out, as the command line says them
+  bool help = false;
+  bool version = false;
+};
+
+// True when the parsed line sets no more than the page's own choices.
+bool OnlyPageChoices(const CommandLine& line) {
+  const CommandLine plain;
+  return line.action == CommandLine::Action::kPlay && line.dataPath.empty() && !line.window &&
+         line.fontPath.empty() && line.scale == plain.scale && line.recordPath.empty() &&
+         line.castPath.empty() && line.csv == plain.csv && line.jobs == plain.jobs &&
+         line.matches == plain.matches && line.checkPath.empty();
+}
+
+PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
+  PageChoices choices;
+  std::vector<std::string> taken;
+  for (const std::string& argument : arguments) {
+    const CommandLine one = ParseCommandLine({argument});
+    switch (one.action) {
+      case CommandLine::Action::kBadUsage:
+        choices.messages += "brawlomatic: " + ShowOutsideText(one.error) + "\n" + kTryHelp + "\n";
+        break;
+      case CommandLine::Action::kHelp:
+        choices.help = true;
+        break;
+      case CommandLine::Action::kVersion:
+        choices.version = true;
+        break;
+      default:
+        if (OnlyPageChoices(one)) {
+          taken.push_back(argument);
+        } else {
+          choices.messages += "brawlomatic: " + ShowOutsideText("?" + argument.substr(2)) +
+                              " is the command line's, not the page's; ?help lists the page's\n";
+        }
+    }
+  }
+  choices.line = ParseCommandLine(taken);
+  if (choices.line.action != CommandLine::Action::kPlay) {
+    choices.messages += "brawlomatic: " + ShowOutsideText(choices.line.error) + "\n";
+    choices.line = CommandLine{};
+  }
+  return choices;
+}
+
+// What ?help shows: the page's own parameters.
+constexpr char kPageHelp[] =
+    "The page takes these in its address,\n"
+    "after a ? and joined by & (?speed=1&seed=7):\n"
+    "?speed=1|2|3  how fast the game runs, with no\n"
+    "              speed screen: 1 \"286\" fastest,\n"
+    "              2 \"486\" the usual pace,\n"
+    "              3 \"32bis\" slowest\n"
+    "?seed=S       S a whole number: the same\n"
+    "              fighters for \"Random\", arenas\n"
+    "              and blows for the same keys\n"
+    "?demo         the matches play on their own\n"
+    "              until Esc\n"
+    "?mute         no sound (\"Sound on\" turns it\n"
+    "              back on)\n"
+    "?replay=FILE  replays a recording kept on\n"
+    "              this page's own site\n"
+    "?help         this text\n";
+
+// Reads and checks a recording as --replay does; one the game refuses shows
+// the command line's message ("FILE:LINE: reason") and is not taken.
+bool AcceptRecording(const std::string& path, const std::string& shownName, Fighters& fighters) {
+  DiskDataFiles files;
+  CheckedRecording checked = ReadCheckedRecording(path, files);
+  if (!checked.recording) {
+    ShowPageMessage(
+        "brawlomatic: " + ShowOutsideText(checked.Where(shownName) + ": " + checked.reason) + "\n");
+    return false;
+  }
+  ShowPageMessage("");
+  fighters.replay = std::move(checked.recording);
+  fighters.replayName = shownName;
+  return true;
+}
+
+// Checks a fighter file the player gave the page, as --check does. A file the
+// game refuses shows --check's lines and is dropped; the fighters in use stay.
+// One the game takes replaces the loaded file before it, so that the page keeps
+// one file at most, however many the player tries.
+bool AcceptFighters(const std::string& path, Fighters& fighters) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash + 1);
+  const std::string name = path.substr(slash + 1);
+  // A recording is told from a fighter file by its first line, as --check does;
+  // it is kept in memory, and the fighters in use stay for when it is dropped.
+  DiskDataFiles files;
+  const DataFileRead read = files.Read(path);
+  if (read.outcome == DataFileRead::Outcome::kTooLarge) {
+    std::remove(path.c_str());
+    ShowPageMessage("brawlomatic: " + ShowOutsideText(name) +
+                    ": larger than 1 MiB; a fighter file or a recording is a few kilobytes\n");
+    return false;
+  }
+  if (read.outcome == DataFileRead::Outcome::kRead && LooksLikeRecording(read.bytes)) {
+    const bool taken = AcceptRecording(path, name, fighters);
+    std::remove(path.c_str());
+    return taken;
+  }
+  std::string before(4096, '\0');
+  if (getcwd(before.data(), before.size()) == nullptr) before = "/";
+  before.resize(before.find('\0'));
+  // The file is checked and read under its own name, so that the messages
+  // name it as the player knows it.
+  std::ostringstream report;
+  const bool taken = chdir(folder.c_str()) == 0 && RunCheck(name, report) == 0;
+  if (!taken) {
+    std::remove(path.c_str());
+    if (chdir(before.c_str()) != 0) report << "brawlomatic: the fighters in use are lost\n";
+    ShowPageMessage(report.str());
+    return false;
+  }
+  ShowPageMessage("");
+  if (!fighters.loaded.empty()) std::remove(fighters.loaded.c_str());
+  fighters = {.name = name, .loaded = path};
+  return true;
+}
+
+// Replays the recording on the page: its keys at their polls, its seed, speed,
+// demonstration and fighters; the player's keys do nothing but Esc, which ends
+// the replay with the closing line, as the program does.
+void Replay(WebPage& page, const Recording& recording, const std::string& name) {
+  ReplayKeys keys(recording.keys, page, &page);
+  ReplayClock clock(page, keys);
+  ReplayRandom random(recording.seed);
+  HeldDataFile held(recording.fighters);
+  Console con(page, keys, clock, page, random, held);
+  try {
+    RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
+  } catch (const ReplayOver&) {
+    ClearScreen(con);
+    SetColor(con, 7);
+    PrintLine(con, std::string_view(kClosingLine));
+    ShowScreen(con);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // A wrong parameter is said and the game plays without it; ?help and
+  // ?version are said beside the game, which plays on too.
+  const PageChoices choices = ReadPageChoices(PageArguments());
+  const CommandLine& line = choices.line;
+  std::string said = choices.messages;
+  if (choices.help) said += kPageHelp;
+  if (choices.version) said += VersionText();
+  if (!said.empty()) ShowPageMessage(said);
+
+  WebPage page;
+  DiskDataFiles dataFiles;
+  Fighters fighters;
+  page.offerFighters = [&](const std::string& path) { return AcceptFighters(path, fighters); };
+  // ?replay=URL: the page fetched the file before the game started, or said why it could not.
+  if (!line.replayPath.empty() && access(kFetchedRecording, F_OK) == 0) {
+    AcceptRecording(kFetchedRecording, line.replayPath, fighters);
+    std::remove(kFetchedRecording);
+  }
+  for (;;) {
+    try {
+      if (fighters.replay) {
+        Replay(page, *fighters.replay, fighters.replayName);
+        page.OfferAnotherGame();
+      }
+      // With ?seed every game replays the seed's session, as the program run again does.
+      SeededRandom clockRandom;
+      ReplayRandom replayRandom(line.seed.value_or(0));
+      RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
+      Console con(page, page, page, page, random, dataFiles);
+      RunGame(con, fighters.name, {.speed = line.speed, .demo = line.demo});
+      // Under the closing line, as the terminal prints it after the game, in the page's words.
+      if (!line.seed) page.OfferAnotherGame();
+      const std::string seedQuery = "?seed=" + std::to_string(*line.seed);
+      const std::string seedLine = "Played with " + seedQuery;
+      PrintLine(con, seedLine);
+      ShowScreen(con);
+      page.OfferAnotherGame(seedLine, seedQuery);
+    } catch (const PageRestart&) {
+      ShowPageMessage("");
+    } catch (const std::exception& error) {
+      // A data file the game stops on, or a match that cannot end: said on the
+      // page, which then offers another game.
+      ShowPageMessage("brawlomatic: " + ShowOutsideText(error.what(), LineEnds::kKept));
+      try {
+        page.OfferAnotherGame();
+      } catch (const PageRestart&) {
+      }
+    }
+  }
+}
