@@ -106,6 +106,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
     Console con(ports.display(), ports.keys(), PlayedClock(ports.clock()), audio,
                 PlayedRandom(ports.random()), ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
@@ -136,6 +137,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
