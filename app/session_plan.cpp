@@ -9,9 +9,9 @@
 #include <random>
 #include <utility>
 
-#include "app/cast_file.h"
-#include "app/share_link.h"
-#include "app/whole_write.h"
+#include "recording/cast_file.h"
+#include "recording/share_link.h"
+#include "recording/whole_write.h"
 
 OwnedFd::~OwnedFd() {
   if (fd_ >= 0) close(fd_);
@@ -73,7 +73,7 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   if (!line.replayPath.empty()) {
     // A share link is read as the file it came from would be.
     const bool link = LooksLikeShareLink(line.replayPath);
-    CheckedRecording checked = link ? ReadCheckedLink(line.replayPath, files)
+    CheckedRecording checked = link ? ReadCheckedLink(line.replayPath)
                                     : ReadCheckedRecording(line.replayPath, files);
     if (!checked.recording) {
       plan.error = checked.Where(link ? kLinkSource : line.replayPath) + ": " + checked.reason;
