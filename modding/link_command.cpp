@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "recording/checked_recording.h"
+#include "console/outside_text.h"
 #include "modding/data_check.h"
+#include "platform/system/data_files.h"
+#include "recording/checked_recording.h"
 #include "recording/recording_file.h"
 #include "recording/share_link.h"
 #include "recording/share_link_text.h"
 #include "recording/shipped_fighters.h"
-#include "console/outside_text.h"
-#include "platform/system/data_files.h"
 
 int RunLinkCommand(const std::string& path, std::ostream& out, std::ostream& err) {
   const std::string shown = ShowOutsideText(path);

@@ -190,8 +190,8 @@ CheckedRecording ReadCheckedLink(std::string_view address) {
     checked.reason = "a link to fighters, not to a replay";
     return checked;
   }
-  std::variant<ExpandedRecording, MissingFighters> expanded = ExpandLinkRecording(
-      link.text, [](const std::string& digest) -> std::optional<std::string> {
+  std::variant<ExpandedRecording, MissingFighters> expanded =
+      ExpandLinkRecording(link.text, [](const std::string& digest) -> std::optional<std::string> {
         if (digest != Sha256Hex(ShippedFighters())) return std::nullopt;
         return std::string(ShippedFighters());
       });
@@ -200,8 +200,7 @@ CheckedRecording ReadCheckedLink(std::string_view address) {
     checked.reason =
         "the fighters of this session are missing: the link names them by their file's "
         "SHA-256, " +
-        missing->digest +
-        ", which are not the fighters this version of the game ships";
+        missing->digest + ", which are not the fighters this version of the game ships";
     return checked;
   }
   const ExpandedRecording& recording = std::get<ExpandedRecording>(expanded);

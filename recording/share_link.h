@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "recording/checked_recording.h"
 #include "console/ports.h"
+#include "recording/checked_recording.h"
 
 inline constexpr int kShareLinkFormat = 1;
 // What messages call a link, where they would name a file.

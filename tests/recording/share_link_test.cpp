@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/system/data_files.h"
 #include "recording/recording_file.h"
 #include "recording/share_link_text.h"
 #include "recording/shipped_fighters.h"
-#include "platform/system/data_files.h"
 
 namespace {
 // A session of the shipped game: the speed screen, Enter after Enter through
@@ -40,7 +40,9 @@ std::string ReplayLink(const Recording& recording, bool byDigest) {
       LinkRecordingText(recording, byDigest ? std::optional(ShippedDigest()) : std::nullopt));
 }
 
-CheckedRecording Open(const std::string& link) { return ReadCheckedLink(link); }
+CheckedRecording Open(const std::string& link) {
+  return ReadCheckedLink(link);
+}
 
 void ExpectSameSession(const Recording& replayed, const Recording& recorded) {
   EXPECT_EQ(replayed.gameVersion, recorded.gameVersion);
