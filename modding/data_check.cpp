@@ -409,7 +409,7 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path) {
   return Checker(bytes, path).Run();
 }
 
-std::string CheckText(const std::string& path, int& status) {
+std::string CheckReportText(const std::string& path, int& status) {
   CheckReport report;
   try {
     DiskDataFiles files;
@@ -435,6 +435,6 @@ std::string CheckText(const std::string& path, int& status) {
 
 int RunCheck(const std::string& path, std::ostream& out) {
   int status = 0;
-  out << CheckText(path, status);
+  out << CheckReportText(path, status);
   return status;
 }

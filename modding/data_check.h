@@ -32,4 +32,4 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path);
 int RunCheck(const std::string& path, std::ostream& out);
 // The same lines as a text, and the status: what the web page shows, with
 // nothing of the standard streams (whose locales would weigh on the page).
-std::string CheckText(const std::string& path, int& status);
+std::string CheckReportText(const std::string& path, int& status);
