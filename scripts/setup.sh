@@ -24,6 +24,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
+# Share links: raw deflate and the SHA-256 that names the shipped fighters.
+packages+=(zlib1g-dev nettle-dev)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
   packages+=(libgtest-dev tmux locales man-db dpkg-dev file lintian xvfb xdotool imagemagick asciinema)
   # The web page's tests: Emscripten builds it, headless Chromium plays it.
