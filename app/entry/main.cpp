@@ -106,6 +106,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
+    FoldWaits(con, !line.mute);
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     (void)plan;
 #else
@@ -115,6 +116,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
 #endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -146,6 +148,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
