@@ -213,7 +213,9 @@ int main(int argc, char** argv) {
   if (noTerminal && line.replayPath.empty()) return refuseWithoutTerminal();
 
   // A recording to replay is read and checked, and the files to write are
-  // opened, still before the terminal is touched.
+  // opened, still before the terminal is touched. A write to a pipe whose
+  // reader went away, or past the file size limit, is then a write error.
+  IgnoreWriteSignals();
   SessionPlan plan = PrepareSession(line, dataPath, dataFiles);
   if (!plan.error.empty()) {
     std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(plan.error).c_str());
