@@ -33,7 +33,7 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_alw
 
 // Every signal whose default action ends the program, but for the crashes
 // below and SIGKILL: each is a stop, so the terminal is given back first.
-constexpr int kStopSignals[] = {SIGINT,  SIGTERM,   SIGHUP, SIGQUIT, SIGXCPU, SIGALRM,
+constexpr int kStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGXCPU, SIGALRM,
                                 SIGUSR1, SIGUSR2, SIGVTALRM, SIGPWR,  SIGPROF, SIGIO};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction beforeCrashHandler[NSIG];
