@@ -23,7 +23,7 @@ clang-format --dry-run --Werror "${files[@]}"
 
 echo "== clang-tidy =="
 CXX=clang++ cmake -S "$root" -B "$build" -DBRAWL_TESTS=OFF >/dev/null
-mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(app|core|screens|match|finishers|console|stage|platform)/')
+mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(app|recording|modding|core|screens|match|finishers|console|stage|platform)/')
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet "${sources[@]/#/$root/}" \
   > "$build/clang-tidy.log" 2>&1 || {
   grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u
