@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <utility>
 
+#include "console/outside_text.h"
 #include "recording/cast_file.h"
 #include "recording/whole_write.h"
 
@@ -111,7 +113,10 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   }
 
   if (!line.replayPath.empty()) {
-    CheckedRecording checked = ReadCheckedRecording(line.replayPath, files);
+    CheckedRecording checked = ReadCheckedRecording(line.replayPath, files, [&] {
+      std::fprintf(stderr, "brawlomatic: checking the recording %s, which holds hours of play\n",
+                   ShowOutsideText(line.replayPath).c_str());
+    });
     if (!checked.recording) {
       plan.error = checked.Where(line.replayPath) + ": " + checked.reason;
       return plan;

@@ -1,5 +1,6 @@
 #include "recording/checked_recording.h"
 
+#include <chrono>
 #include <utility>
 #include <variant>
 
@@ -19,7 +20,8 @@ std::string DataFileReadReason(const DataFileRead& read) {
   return read.reason.empty() ? "cannot be read" : read.reason;
 }
 
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files) {
+CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files,
+                                      const std::function<void()>& slow) {
   CheckedRecording checked;
   const DataFileRead read = files.Read(path);
   if (read.outcome != DataFileRead::Outcome::kRead) {
@@ -34,6 +36,15 @@ CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& f
   }
   Recording recording = std::get<Recording>(std::move(parsed));
   VirtualMachine machine;
+  if (slow) {
+    const auto start = std::chrono::steady_clock::now();
+    machine.onProgress = [&, told = false](long long) mutable {
+      if (!told && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500)) {
+        told = true;
+        slow();
+      }
+    };
+  }
   checked.replay = ReplayHeadless(recording, path, machine);
   if (checked.replay.mismatch) {
     checked.line = checked.replay.mismatch->line;

@@ -4,6 +4,7 @@
 // checks a recording as the program does.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,4 +25,7 @@ struct CheckedRecording {
     return line > 0 ? path + ":" + std::to_string(line) : path;
   }
 };
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files);
+// `slow`, when given, is called once should the check take more than a
+// moment (half a second), to say so while it goes on.
+CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files,
+                                      const std::function<void()>& slow = {});
