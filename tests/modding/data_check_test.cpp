@@ -409,5 +409,6 @@ TEST(Check, WarningsAloneExitZeroAndAFileThatCannotBeReadIsAnError) {
                                     ": 0 records read, 1 error, 0 warnings\n");
   const std::string folder = std::filesystem::temp_directory_path().string();
   EXPECT_EQ(Check(folder).status, 1);
-  EXPECT_NE(Check(folder).out.find(": error: File not found: " + folder + " ("), std::string::npos);
+  EXPECT_NE(Check(folder).out.find(": error: Cannot use " + folder + ": it is a folder"),
+            std::string::npos);
 }
