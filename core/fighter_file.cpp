@@ -242,6 +242,10 @@ std::string DataFileReadProblem(const std::string& filePath, const DataFileRead&
   const std::string refused = "Cannot use " + path + ": it is ";
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
+      // Saved as UTF-16 (its byte order mark, either way round), every other
+      // byte is 0: one error says so, rather than one for every item.
+      if (read.bytes.starts_with("\xFF\xFE") || read.bytes.starts_with("\xFE\xFF"))
+        return "Cannot use " + path + ": UTF-16 is not supported; save the file as UTF-8";
       return {};
     case DataFileRead::Outcome::kMissing:
       return stop;
