@@ -21,4 +21,11 @@ if(BRAWL_FUZZ)
   target_include_directories(fuzz_recording PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(fuzz_recording PRIVATE brawl_console)
   target_link_options(fuzz_recording PRIVATE -fsanitize=fuzzer)
+  # A recording's whole check (read, then replayed headless), and the cast
+  # writer's JSON strings: the recordings' part.
+  foreach(target recording_check cast_json)
+    add_executable(fuzz_${target} fuzz/${target}_fuzz.cpp)
+    target_link_libraries(fuzz_${target} PRIVATE brawl_recording)
+    target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
+  endforeach()
 endif()

@@ -13,7 +13,7 @@ build="${BRAWL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRAWL_FUZZ=ON -DBRAWL_TESTS=OFF >/dev/null
-targets=(fighter_file match key_decoder command_line window_keys font recording)
+targets=(fighter_file match key_decoder command_line window_keys font recording recording_check cast_json)
 cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
 
 findings="$build/findings"
@@ -29,6 +29,10 @@ cp "$root"/tests/fixtures/*.dat "$root/data/gameplay.dat" "$build/corpus/fighter
 for target in match key_decoder command_line window_keys recording; do
   cp "$root/fuzz/${target}_seeds"/* "$build/corpus/$target/"
 done
+# The recording's check starts from the reader's seeds; the cast's strings
+# from the frames of the tests' screens (UTF-8 text with its escapes).
+cp "$root/fuzz/recording_seeds"/* "$build/corpus/recording_check/"
+printf '\033[H\033[2J\342\226\223 "quoted" \\ back\tslash\177' >"$build/corpus/cast_json/frame"
 for font in /usr/share/fonts/pc/*.ttf; do
   [ -f "$font" ] || continue
   cp "$font" "$build/corpus/font/"
@@ -41,7 +45,7 @@ for target in "${targets[@]}"; do
   dict=()
   case $target in
     fighter_file | match) dict=(-dict="$root/fuzz/fighter_file.dict") ;;
-    recording) dict=(-dict="$root/fuzz/recording.dict") ;;
+    recording | recording_check) dict=(-dict="$root/fuzz/recording.dict") ;;
   esac
   # The PC fonts are some 70 KiB: a font unit may be twice that.
   max_len=()
