@@ -23,6 +23,7 @@
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
+#include "modding/data_check_match_length.h"
 #include "platform/audio/sound_module.h"
 #include "platform/system/background_audio.h"
 #include "platform/system/data_files.h"
@@ -223,6 +224,13 @@ int main(int argc, char** argv) {
   }
   if (castOnly) return MakeCastFromRecording(plan);
   if (noTerminal) return refuseWithoutTerminal();
+
+  // A roster whose matches would last for days is played as the file asks,
+  // after a word to read once the game is over.
+  if (line.replayPath.empty()) {
+    for (const std::string& warning : DayLongMatchWarnings(dataPath))
+      std::fprintf(stderr, "brawlomatic: warning: %s\n", ShowOutsideText(warning).c_str());
+  }
 
   Outcome outcome;
   {
