@@ -98,4 +98,16 @@ done
 stopped "brawlomatic: cannot write the recording $work/keys.rec: File too large"
 game_env=()
 "$game" --check "$work/keys.rec" >"$work/check.out" || fail "the recording cut by the limit: $(cat "$work/check.out")"
+
+# The cast made at once from a recording, with no terminal: the same words.
+status=0
+"$game" --replay "$work/keys.rec" --cast >(head -c 100 >/dev/null) 2>"$work/cast.err" || status=$?
+[ "$status" = 1 ] || fail "a cast to a pipe whose reader quit: status $status"
+grep -qx "brawlomatic: cannot write the cast /dev/fd/[0-9]*: Broken pipe" "$work/cast.err" ||
+  fail "a cast to a pipe whose reader quit said: $(cat "$work/cast.err")"
+status=0
+(ulimit -f 8 && "$game" --replay "$work/keys.rec" --cast "$work/at_once.cast") 2>"$work/cast.err" || status=$?
+[ "$status" = 1 ] || fail "a cast past the file size limit: status $status"
+[ "$(cat "$work/cast.err")" = "brawlomatic: cannot write the cast $work/at_once.cast: File too large" ] ||
+  fail "a cast past the file size limit said: $(cat "$work/cast.err")"
 echo "PASS"
