@@ -12,6 +12,7 @@
 
 #include "console/outside_text.h"
 #include "recording/cast_file.h"
+#include "recording/share_link.h"
 #include "recording/whole_write.h"
 
 OwnedFd::~OwnedFd() {
@@ -113,16 +114,21 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   }
 
   if (!line.replayPath.empty()) {
-    CheckedRecording checked = ReadCheckedRecording(line.replayPath, files, [&] {
+    // A share link is read as the file it came from would be.
+    const bool link = LooksLikeShareLink(line.replayPath);
+    const auto slow = [&] {
+      const std::string shown = ShowOutsideText(link ? std::string(kLinkSource) : line.replayPath);
       std::fprintf(stderr, "brawlomatic: checking the recording %s, which holds hours of play\n",
-                   ShowOutsideText(line.replayPath).c_str());
-    });
+                   shown.c_str());
+    };
+    CheckedRecording checked = link ? ReadCheckedLink(line.replayPath)
+                                    : ReadCheckedRecording(line.replayPath, files, slow);
     if (!checked.recording) {
-      plan.error = checked.Where(line.replayPath) + ": " + checked.reason;
+      plan.error = checked.Where(link ? kLinkSource : line.replayPath) + ": " + checked.reason;
       return plan;
     }
     plan.replay = std::move(checked.recording);
-    plan.replayPath = line.replayPath;
+    plan.replayPath = link ? kLinkSource : line.replayPath;
     plan.seeded = true;
     plan.seed = plan.replay->seed;
     plan.speed = plan.replay->speed;

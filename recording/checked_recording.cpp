@@ -28,7 +28,13 @@ CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& f
     checked.reason = DataFileReadReason(read);
     return checked;
   }
-  std::variant<Recording, RecordingError> parsed = ReadRecording(read.bytes, BRAWL_VERSION);
+  return CheckRecordingBytes(read.bytes, path, slow);
+}
+
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path,
+                                     const std::function<void()>& slow) {
+  CheckedRecording checked;
+  std::variant<Recording, RecordingError> parsed = ReadRecording(bytes, BRAWL_VERSION);
   if (const auto* error = std::get_if<RecordingError>(&parsed)) {
     checked.line = error->line;
     checked.reason = error->reason;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/ports.h"
 #include "recording/headless_replay.h"
@@ -29,3 +30,6 @@ struct CheckedRecording {
 // moment (half a second), to say so while it goes on.
 CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files,
                                       const std::function<void()>& slow = {});
+// The same for a recording's bytes already read; `path` names them in messages.
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path,
+                                     const std::function<void()>& slow = {});

@@ -18,6 +18,7 @@
 #include "app/modder_tools.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
+#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -107,6 +108,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
+    FoldWaits(con, !line.mute);
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     (void)plan;
 #else
@@ -116,6 +118,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
 #endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -147,6 +150,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
     case CommandLine::Action::kList:
+    case CommandLine::Action::kLink:
       return RunModderTool(line);
     case CommandLine::Action::kPlay:
       break;
@@ -190,7 +195,7 @@ int main(int argc, char** argv) {
   // a game that cannot start says so at once rather than after the title. A
   // replay brings its own fighters.
   DiskDataFiles dataFiles;
-  std::string dataPath = line.replayPath;
+  std::string dataPath = LooksLikeShareLink(line.replayPath) ? kLinkSource : line.replayPath;
   if (dataPath.empty()) {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
     if (data.path.empty()) {

@@ -116,3 +116,22 @@ void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> l
   ErrorHandler* beforeError = setErrorHandler(&OnXError);
   if (beforeError != &OnXError) previousErrorHandler = beforeError;
 }
+
+bool X11Connection::Held() const {
+  static auto* const queued = XlibFunction<int(Display*, int)>("XEventsQueued");
+  // QueuedAlready: what the library holds, with no system call.
+  return queued != nullptr && display != nullptr &&
+         queued(static_cast<Display*>(display), QueuedAlready) > 0;
+}
+
+X11Connection ConnectionOf(SDL_Window* window) {
+  X11Connection connection;
+  Display* display = nullptr;
+  ::Window x11Window = 0;
+  if (!X11Of(window, display, x11Window)) return connection;
+  auto* number = XlibFunction<int(Display*)>("XConnectionNumber");
+  if (number == nullptr) return connection;
+  connection.fd = number(display);
+  connection.display = display;
+  return connection;
+}
