@@ -48,6 +48,7 @@ set(site_files
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/offline.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/share.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/manifest.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/data/gameplay.dat)
 # Copied on every build, so that a change to the page alone reaches site/ too.
