@@ -24,12 +24,14 @@
 #include "core/game.h"
 #include "modding/data_check.h"
 #include "platform/system/data_files.h"
+#include "platform/web/web_link.h"
 #include "platform/web/web_page.h"
 #include "recording/checked_recording.h"
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
 #include "recording/replay_random.h"
 #include "recording/session_keys.h"
+#include "recording/share_link_text.h"
 #include "recording/whole_write.h"
 
 namespace {
@@ -212,6 +214,31 @@ struct SessionFile {
   SessionFile& operator=(const SessionFile&) = delete;
 };
 
+// A share link in the page's address (#replay=...), read by the browser's own
+// raw deflate and SHA-256 under the checks and limits of a recording file. A
+// link that is refused is said, as the program says it, and the game plays.
+void AcceptLink(const std::string& fragment, Fighters& fighters) {
+  const LinkTools tools{.inflate =
+                            [](std::string_view packed, std::size_t limit) {
+                              int end = 0;
+                              Unpacked unpacked;
+                              unpacked.bytes = PageInflateRaw(packed, limit, end);
+                              unpacked.end = static_cast<Unpacked::End>(end);
+                              return unpacked;
+                            },
+                        .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+  DiskDataFiles files;
+  const DataFileRead shipped = files.Read(kShippedFighters);
+  CheckedRecording checked = ReadCheckedLink(fragment, tools, shipped.bytes);
+  if (!checked.recording) {
+    ShowPageMessage("brawlomatic: " +
+                    ShowOutsideText(checked.Where(kLinkSource) + ": " + checked.reason) + "\n");
+    return;
+  }
+  fighters.replay = std::move(checked.recording);
+  fighters.replayName = kLinkSource;
+}
+
 // Replays the recording on the page: its keys at their polls, its seed, speed,
 // demonstration and fighters; the player's keys do nothing but Esc, which ends
 // the replay with the closing line, as the program does.
@@ -252,10 +279,15 @@ int main() {
     AcceptRecording(kFetchedRecording, line.replayPath, fighters);
     std::remove(kFetchedRecording);
   }
+  // #replay=...: a share link replays first; after it the page plays a game of
+  // the visitor's own.
+  if (const std::string fragment = PageFragment(); LooksLikeShareLink(fragment) && !fighters.replay)
+    AcceptLink(fragment, fighters);
   for (;;) {
     try {
       if (fighters.replay) {
         Replay(page, *fighters.replay, fighters.replayName);
+        if (fighters.replayName == kLinkSource) fighters.replay.reset();
         page.OfferAnotherGame();
       }
       // With ?seed every game replays the seed's session, as the program run

@@ -3,7 +3,10 @@ and the selection screen after them, then Esc; Share gives a link in the
 #share-link field, with "Link copied" or the reason it could not be copied; the
 link is at most 1,500 characters, and the program's --replay makes of it the
 same cast as of the recording the null backend makes for the same seed and
-keys: the page's link replays the page's session, screen for screen."""
+keys. Opened in a fresh browser profile, the link replays the session with the
+same screens in order, to the same closing screen, and then the page plays a
+game of the visitor's own; a damaged link shows its reason as the program
+says it, and the game plays."""
 
 import os
 import subprocess
@@ -37,6 +40,42 @@ def matches_played(null_screens, data):
     return most
 
 
+def dedupe(frames):
+    return [frame for at, frame in enumerate(frames) if at == 0 or frames[at - 1] != frame]
+
+
+def open_link(site, link, checks):
+    """The link in a fresh profile: its screens, and what the page said."""
+    page = web.Page(site)
+    try:
+        fragment = link[link.index('#'):]
+        page.open('?record' + fragment)
+        page.wait_for('the closing line of the replay', lambda: page.text()[0].startswith("Don't take offense"), 300)
+        frames = dedupe(page.run('return brawlTest.frames'))
+        again = page.driver.find_element('id', 'again')
+        page.wait_for('another game offered', lambda: again.is_displayed(), 30)
+        again.click()
+        page.wait_for('a game of the visitor\'s own', lambda: page.shows('Your computer speed is'), 60)
+        checks.check(page.console_errors() == [], 'the link\'s replay logged no errors (%r)' % page.console_errors())
+        return frames
+    finally:
+        page.close()
+
+
+def open_damaged(site, link, expected, checks):
+    page = web.Page(site)
+    try:
+        page.open(link[link.index('#'):])
+        message = page.driver.find_element('id', 'message')
+        page.wait_for('the damaged link\'s message', lambda: message.get_attribute('textContent'), 60)
+        checks.check(message.get_attribute('textContent') == expected,
+                     'a damaged link says what the program says (%r, %r)'
+                     % (message.get_attribute('textContent'), expected))
+        page.wait_for('the game after a damaged link', lambda: page.shows('Your computer speed is'), 60)
+    finally:
+        page.close()
+
+
 def main():
     site, null_screens, _ = web.arguments()
     game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
@@ -44,11 +83,12 @@ def main():
     work = tempfile.mkdtemp(prefix='brawl-share-')
     page = web.Page(site)
     try:
-        page.open('?seed=%d&mute' % SEED)
+        page.open('?seed=%d&record&mute' % SEED)
         page.wait_for('the speed screen', lambda: page.waiting() == 'key')
         share = page.driver.find_element('id', 'share')
         page.run('brawlTest.type(arguments[0])', [event for _, event in KEYS])
         page.wait_for('the closing line', lambda: page.text()[0].startswith("Don't take offense"), 300)
+        session_frames = dedupe(page.run('return brawlTest.frames'))
         share.click()
         field = page.driver.find_element('id', 'share-link')
         link = page.wait_for('the link', lambda: field.get_attribute('value'), 30)
@@ -79,6 +119,24 @@ def main():
     status, error = cast(game, changed, os.path.join(work, 'changed.cast'))
     checks.check(status == 1 and error.startswith('brawlomatic: the link'),
                  'a changed link is refused (%d, %s)' % (status, error.strip()))
+
+    replayed = open_link(site, link, checks)
+    # The session played with ?seed ends with the page's seed line under the
+    # closing line; a replay ends on the closing line, as --replay does.
+    last = ''.join(chr(int(session_frames[-1][at:at + 2], 16)) for at in range(0, len(session_frames[-1]), 4))
+    if 'Played with ?seed=%d' % SEED in last:
+        session_frames = session_frames[:-1]
+    checks.check(len(replayed) > 100 and replayed == session_frames,
+                 'the link replays the same %d screens in order (%d replayed)' % (len(session_frames), len(replayed)))
+    # The program's own link of the null backend's recording replays the same.
+    native = subprocess.run([game, '--link', recording], capture_output=True, text=True).stdout.strip()
+    checks.check(native.startswith('#replay='), '--link gives a fragment (%r)' % native[:40])
+    checks.check(open_link(site, native, checks) == replayed, 'the program\'s link replays the same in the page')
+    open_damaged(site, changed, error, checks)
+    cut = link[:len(link) - 30]
+    status, error = cast(game, cut, os.path.join(work, 'cut.cast'))
+    checks.check(status == 1, 'a cut link is refused by the program (%s)' % error.strip())
+    open_damaged(site, cut, error, checks)
     checks.finish()
 
 
