@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "app/data_file_search.h"
+#include "console/outside_text.h"
 #include "modding/data_check.h"
 #include "modding/link_command.h"
 #include "modding/parallel_simulation.h"
