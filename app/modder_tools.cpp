@@ -8,6 +8,7 @@
 #include "app/data_file_search.h"
 #include "console/outside_text.h"
 #include "modding/data_check.h"
+#include "modding/link_command.h"
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
 #include "modding/simulate_command.h"
@@ -52,7 +53,9 @@ int RunModderTool(const CommandLine& line) {
   std::ostream out(&outBuf);
   std::ostream err(&errBuf);
   int status = 0;
-  if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
+  if (line.action == CommandLine::Action::kLink) {
+    status = RunLinkCommand(line.linkPath, out, err);
+  } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.
     status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, out)
                                              : RunCheck(line.checkPath, out);
