@@ -32,6 +32,7 @@ SEED = 2024
 LOADS = 7
 IDLE_SECONDS = 5
 CPU_IDLE_SECONDS = 20
+CPU_RUNS = 3
 
 
 def chromium_seconds(page):
@@ -189,11 +190,15 @@ def main():
         print('idle on the selection screen: %.1f wakeups a second' % (waits / IDLE_SECONDS))
 
         # Chromium's processes, all of them, as a share of one core.
-        shown = match_cpu(page, "document.getElementById('keys').hidden = false;")
+        # Taken in turns, CPU_RUNS times each, so that the machine's other work falls on both alike.
+        shown, bare = [], []
+        for _ in range(CPU_RUNS):
+            shown.append(match_cpu(page, "document.getElementById('keys').hidden = false;"))
+            bare.append(match_cpu(page, "document.getElementById('keys').remove(); "
+                                        "document.getElementById('screen-text').remove();"))
+        shown, bare = statistics.median(shown), statistics.median(bare)
         print('match at "486" with the on-screen keys and #screen-text: Chromium\'s processes %.2f %% '
-              'of a core (goal: at most 1 %%)' % (100 * shown))
-        bare = match_cpu(page, "document.getElementById('keys').remove(); "
-                               "document.getElementById('screen-text').remove();")
+              'of a core, median of %d (goal: at most 1 %%)' % (100 * shown, CPU_RUNS))
         print('the same match without them: %.2f %% of a core; with / without %.3f (goal: at most 1.10)'
               % (100 * bare, shown / bare))
         idle = idle_cpu(page)
