@@ -28,6 +28,20 @@ KeyCode RecordingKeys::WaitKey() {
   return key;
 }
 
+std::optional<KeyCode> RecordingKeys::TakeKeyWhenIdle(Nanos pollSpan) {
+  if (idle_ == Idle::kPolled || pollSpan <= Nanos{0}) return TakeKey(pollSpan);
+  const Nanos start = clock_.Now();
+  std::optional<KeyCode> key = player_.TakeKeyWhenIdle(pollSpan);
+  // The polls of pollSpan that found nothing before the one that took the key
+  // (a key just as a poll ends is that poll's).
+  const Nanos waited = clock_.Now() - start;
+  const long long spanned = waited > Nanos{0} ? (waited - Nanos{1}) / pollSpan : 0;
+  polls_ += spanned;
+  const long long poll = polls_++;
+  if (key) Keep(poll, *key);
+  return key;
+}
+
 void RecordingKeys::Keep(long long poll, const KeyCode& key) {
   const off_t before = lseek(fd_, 0, SEEK_CUR);
   if (const int error = WriteWhole(fd_, RecordedKeyLine(poll, key)); error != 0) {

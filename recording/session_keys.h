@@ -40,13 +40,20 @@ class RecordingWriteError : public std::runtime_error {
 // one write, so that a crash or a hang-up keeps every key taken until then.
 // A poll that gives no key has waited its whole `maxWait` (it asks again if
 // the front end gave up early), so every poll is one poll in the replay too.
+// With `idle` kWaitForKey an idle poll waits for a key with no timer, as the
+// player's key source does, and is kept as the polls of `pollSpan` it spanned
+// (an idle pass changes nothing), so the recording is the one the polls of a
+// second would have made; by default an idle poll is one poll of `pollSpan`.
 class RecordingKeys final : public KeySource {
  public:
-  RecordingKeys(KeySource& player, Clock& clock, int fd, std::string path)
-      : player_(player), clock_(clock), fd_(fd), path_(std::move(path)) {}
+  enum class Idle { kPolled, kWaitForKey };
+  RecordingKeys(KeySource& player, Clock& clock, int fd, std::string path,
+                Idle idle = Idle::kPolled)
+      : player_(player), clock_(clock), fd_(fd), path_(std::move(path)), idle_(idle) {}
 
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
   KeyCode WaitKey() override;
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos pollSpan) override;
   long long Polls() const { return polls_; }
 
  private:
@@ -56,6 +63,7 @@ class RecordingKeys final : public KeySource {
   Clock& clock_;
   int fd_;
   std::string path_;
+  Idle idle_;
   long long polls_ = 0;
 };
 

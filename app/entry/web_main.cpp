@@ -249,6 +249,7 @@ void Replay(WebPage& page, const Recording& recording, const std::string& name) 
   ReplayRandom random(recording.seed);
   HeldDataFile held(recording.fighters);
   Console con(page, keys, clock, page, random, held);
+  FoldWaits(con, true);
   try {
     RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
   } catch (const ReplayOver&) {
@@ -299,9 +300,14 @@ int main() {
       ReplayRandom random(seed);
       SessionFile session(seed, line, dataFiles.Read(fighters.name));
       std::optional<RecordingKeys> recordingKeys;
-      if (session.fd >= 0) recordingKeys.emplace(page, page, session.fd, kSessionRecording);
+      if (session.fd >= 0)
+        recordingKeys.emplace(page, page, session.fd, kSessionRecording,
+                              RecordingKeys::Idle::kWaitForKey);
       KeySource& keys = recordingKeys ? static_cast<KeySource&>(*recordingKeys) : page;
       Console con(page, keys, page, page, random, dataFiles);
+      // Only waits whose end shows something or starts a note are made. The
+      // notes count as heard even muted: "Sound on" may turn them on mid-game.
+      FoldWaits(con, true);
       RunGame(con, fighters.name, {.speed = line.speed, .demo = line.demo});
       // Under the closing line, as the terminal prints it after the game, in the page's words.
       if (!line.seed) page.OfferAnotherGame();

@@ -243,15 +243,17 @@ const BrawlPage = (() => {
     Up: {key: 'ArrowUp', code: 'ArrowUp'}, Down: {key: 'ArrowDown', code: 'ArrowDown'},
     Left: {key: 'ArrowLeft', code: 'ArrowLeft'}, Right: {key: 'ArrowRight', code: 'ArrowRight'},
     Space: {key: ' ', code: 'Space'}, Enter: {key: 'Enter', code: 'Enter'}, F1: {key: 'F1', code: 'F1'},
-    Esc: {key: 'Escape', code: 'Escape'},
+    Esc: {key: 'Escape', code: 'Escape'}, 'Alt+F5': {key: 'F5', code: 'F5', alt: true},
   };
   // The on-screen keys in groups: the speed screen's, each player's, the
-  // selection screen's own (Esc also leaves help and ends a match).
+  // selection screen's own (Esc also leaves help and ends a match), and with
+  // them Alt+F5, which the help screen asks for before its question.
   const kKeyGroups = [
     ['Speed', [['1', '1) 286'], ['2', '2) 486'], ['3', '3) 32bis']]],
     ['Left player', [['Up', '\u25B2 Next'], ['Down', '\u25BC Previous']]],
     ['Right player', [['Left', '\u25C4 Previous'], ['Right', 'Next \u25BA']]],
-    ['Game', [['Space', 'Random'], ['Enter', 'Fight'], ['F1', 'Help'], ['Esc', 'Back / Quit']]],
+    ['Game', [['Space', 'Random'], ['Enter', 'Fight'], ['F1', 'Help'], ['Alt+F5', 'Alt+F5'],
+              ['Esc', 'Back / Quit']]],
   ];
   let typing = null;
 

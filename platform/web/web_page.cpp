@@ -134,6 +134,12 @@ void WebPage::YieldUntil(std::optional<Nanos> deadline) {
 std::optional<KeyCode> WebPage::TakeKey(Nanos maxWait) {
   const Nanos deadline = Now() + maxWait;
   TakeEvents();
+  // A look for a waiting key does not yield: the keys the page saw in the last
+  // wait are taken already, and a yield would wake the page for nothing.
+  if (maxWait <= Nanos{0}) {
+    if (auto key = waiting_.Take()) return key->key;
+    return std::nullopt;
+  }
   for (bool first = true;; first = false) {
     if (auto key = waiting_.Take()) return key->key;
     if (!first && Due(deadline)) return std::nullopt;

@@ -32,6 +32,9 @@ class WebPage final : public Display, public KeySource, public Clock, public Aud
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
   KeyCode WaitKey() override;
+  // An idle screen waits for a key with no timer: only a key, a request (a new
+  // game, a fighter file) or the page being hidden or shown wakes it.
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override { return WaitKey(); }
   Nanos Now() override;
   // Returns at the deadline. While the page is hidden the wait holds until it
   // is shown again, so that no beat is played unseen.

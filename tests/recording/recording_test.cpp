@@ -547,3 +547,78 @@ TEST(RecordingCheck, ARecordingIsToldByItsFirstLine) {
   const FileOnDisk fighters(ShippedFighters());
   EXPECT_EQ(KindOfCheckedFile(fighters.path()), CheckedFileKind::kFighterFile);
 }
+
+namespace {
+// A player who types each key `delay` after the game first asks for one once
+// the key before it was taken, on the test Console's clock: a poll that ends
+// before the key waits its whole time, one that the key arrives in ends then.
+// Its idle wait waits for the key with no timer, as the page's does.
+class PlayerTypingLater final : public KeySource {
+ public:
+  PlayerTypingLater(TestConsole& t, std::deque<std::pair<KeyCode, Nanos>> keys)
+      : t_(t), keys_(std::move(keys)) {}
+  std::optional<KeyCode> TakeKey(Nanos maxWait) override {
+    const Nanos now = t_.con.clock.Now();
+    const Nanos arrival = Arrival(now);
+    if (arrival > now + maxWait) {
+      t_.con.clock.SleepUntil(now + maxWait);
+      return std::nullopt;
+    }
+    return Taken(now, arrival);
+  }
+  KeyCode WaitKey() override {
+    const Nanos now = t_.con.clock.Now();
+    return Taken(now, Arrival(now));
+  }
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override { return WaitKey(); }
+
+ private:
+  Nanos Arrival(Nanos now) {
+    if (!asked_) arrival_ = now + (keys_.empty() ? std::chrono::hours(1) : keys_.front().second);
+    asked_ = true;
+    return arrival_;
+  }
+  KeyCode Taken(Nanos now, Nanos arrival) {
+    if (keys_.empty()) ADD_FAILURE() << "the game asked for a key after the last";
+    if (keys_.empty()) return kKeyEsc;
+    if (arrival > now) t_.con.clock.SleepUntil(arrival);
+    asked_ = false;
+    const KeyCode key = keys_.front().first;
+    keys_.pop_front();
+    return key;
+  }
+  TestConsole& t_;
+  std::deque<std::pair<KeyCode, Nanos>> keys_;
+  bool asked_ = false;
+  Nanos arrival_{0};
+};
+
+std::string RecordedKeyLines(RecordingKeys::Idle idle) {
+  using std::chrono::milliseconds;
+  TestConsole t;
+  MemoryFile file;
+  // Keys a while apart on the selection and help screens, two of them just as
+  // a poll of a second ends.
+  PlayerTypingLater player(t, {{kKeyUp, milliseconds(3500)},
+                               {kKeyUp, milliseconds(250)},
+                               {kKeyF1, milliseconds(2000)},
+                               {kKeyEsc, milliseconds(5700)},
+                               {kKeyEsc, milliseconds(1000)}});
+  RecordingKeys recording(player, t.con.clock, file.fd(), "memory", idle);
+  ReplayRandom random(kSeed);
+  Console con(t.con.display, recording, t.con.clock, t.con.audio, random, t.con.dataFiles);
+  FoldWaits(con, true);
+  RunGame(con, kShippedFile, {.speed = 1});
+  return file.Bytes();
+}
+}  // namespace
+
+TEST(Recording, AnIdleWaitForAKeyIsKeptAsThePollsOfASecondItSpanned) {
+  const std::string polled = RecordedKeyLines(RecordingKeys::Idle::kPolled);
+  const std::string waited = RecordedKeyLines(RecordingKeys::Idle::kWaitForKey);
+  // Each short poll of a screen just changed is a poll of its own, then the
+  // idle polls of a second: Up 3.5 s on in the fourth, F1 and the last Esc
+  // just as one ends, in that one.
+  EXPECT_EQ(polled, "key 4 0048\nkey 6 0048\nkey 9 003b\nkey 17 1b\nkey 19 1b\n");
+  EXPECT_EQ(waited, polled) << "the same keys at the same polls";
+}

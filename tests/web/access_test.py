@@ -71,7 +71,7 @@ def main():
                      'the page\'s messages are in a live region')
         check_screen_text(page, checks, expected_screens, 'the speed screen')
         press(page, '1')
-        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key')
         check_screen_text(page, checks, expected_screens, 'the selection screen')
 
         # Tab through the controls: each reached in order, each with its focus ring.
@@ -117,10 +117,10 @@ def main():
         page.wait_for('the left fighter to change', lambda: page.text() != before)
         check_screen_text(page, checks, expected_screens, 'the selection screen after Up')
         press(page, Keys.F1)
-        page.wait_for('the help screen', lambda: not page.shows('Name:') and page.waiting() == 'timed')
+        page.wait_for('the help screen', lambda: not page.shows('Name:') and page.waiting() == 'key')
         check_screen_text(page, checks, expected_screens, 'the help screen')
         press(page, Keys.ESCAPE)
-        page.wait_for('the selection screen again', lambda: page.shows('Name:') and page.waiting() == 'timed')
+        page.wait_for('the selection screen again', lambda: page.shows('Name:') and page.waiting() == 'key')
         press(page, Keys.ESCAPE)
         page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING_LINE))
         page.wait_for('the offer of another game', lambda: page.run(

@@ -28,7 +28,7 @@ def session(page, query, mute_button=False):
     if mute_button:
         page.driver.find_element('id', 'mute').click()
     page.keys(['1'])
-    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed', 120)
+    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key', 120)
     return page.run('return brawlTest.notes'), page.run('return window.brawlOscillators')
 
 

@@ -24,7 +24,7 @@ def main():
     game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
     page = web.Page(site)
     scratch = None
-    selection = lambda: page.shows('Name:') and page.waiting() == 'timed'  # noqa: E731
+    selection = lambda: page.shows('Name:') and page.waiting() == 'key'  # noqa: E731
     try:
         page.open('?speed=1')
         page.wait_for('the selection screen', selection)
@@ -50,7 +50,7 @@ def main():
         page.run('arguments[0].hidden = true', chooser)
         page.wait_for('a new game\'s title', lambda: not page.shows('Name:'))
         page.wait_for('a new game with the loaded fighters',
-                      lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+                      lambda: page.shows('Name:Random') and page.waiting() == 'key')
         page.keys([Keys.ARROW_UP])
         page.wait_for('the loaded first fighter', lambda: 'Name:Random' not in ' '.join(left_preview(page)))
         loaded = left_preview(page)

@@ -13,7 +13,7 @@ CLOSING_LINE = "Don't take offense - It's only a game"
 
 def typed_during_match(page, filler):
     page.open('?speed=1&seed=5&mute')
-    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key')
     page.run("brawlTest.type([{key: 'Enter', code: 'Enter'}])")
     page.wait_for('the match', lambda: not page.shows('Name:'))
     page.run('brawlTest.type(Array(arguments[0]).fill({key: "x", code: "KeyX"})'
@@ -22,12 +22,12 @@ def typed_during_match(page, filler):
                   lambda: page.text()[0].startswith(CLOSING_LINE) or page.shows('Wins: 1'), 300)
 
     def settled():
-        # Every waiting key handed out: the game only polls, about once a second, or has ended.
+        # Every waiting key handed out: the game waits for the next key, or has ended.
         if page.text()[0].startswith(CLOSING_LINE):
             return True
         before = page.run('return brawlTest.presents')
         time.sleep(1.5)
-        return page.waiting() == 'timed' and page.run('return brawlTest.presents') - before <= 3
+        return page.waiting() == 'key' and page.run('return brawlTest.presents') - before <= 3
 
     page.wait_for('the waiting keys to be handed out', settled, 300)
     return page.text()[0].startswith(CLOSING_LINE)

@@ -114,7 +114,7 @@ def main():
         checks.check(page.waiting() == 'key', 'the speed screen still waits for its key')
 
         page.keys(['1'])
-        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key')
         cells, pixels = check_canvas(page, glyphs, checks, 'selection screen')
         check_known_cell(page, cells, pixels, glyphs, 'Name:Random', checks)
         checks.check(page.run('return brawlTest.notes.length') > 0, 'the title played its tune')
@@ -128,22 +128,22 @@ def main():
 
         # F1's help, Alt+F5's hidden prompt, six keys of a wrong answer, then back.
         page.keys([Keys.F1])
-        page.wait_for('the help screen', lambda: page.text() != before and page.waiting() == 'timed')
+        page.wait_for('the help screen', lambda: page.text() != before and page.waiting() == 'key')
         help_screen = page.text()
         page.run('''document.dispatchEvent(new KeyboardEvent('keydown',
                       {key: 'F5', code: 'F5', altKey: true, bubbles: true}));''')
         page.wait_for('the hidden prompt', lambda: page.shows('Happy'))
         print('reached: ' + 'Alt+F5 opens the hidden prompt')
         page.keys(['x'] * 6)
-        page.wait_for('the prompt to close', lambda: not page.shows('Happy') and page.waiting() == 'timed')
+        page.wait_for('the prompt to close', lambda: not page.shows('Happy') and page.waiting() == 'key')
         checks.check(page.text() == help_screen, 'a wrong answer leaves the help screen as it was')
         page.keys([Keys.ESCAPE])
-        page.wait_for('the selection screen again', lambda: page.shows('Name:') and page.waiting() == 'timed')
+        page.wait_for('the selection screen again', lambda: page.shows('Name:') and page.waiting() == 'key')
 
         # A match: the screen changes, and the selection screen comes back with a win counted.
         page.keys([Keys.ENTER])
         page.wait_for('the match', lambda: not page.shows('Name:'))
-        page.wait_for('the match to end', lambda: page.shows('Wins: 1') and page.waiting() == 'timed', 300)
+        page.wait_for('the match to end', lambda: page.shows('Wins: 1') and page.waiting() == 'key', 300)
         print('reached: ' + 'a match plays and a win is counted')
 
         page.keys([Keys.ESCAPE])

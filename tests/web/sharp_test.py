@@ -94,7 +94,7 @@ def main():
         page = web.Page(site, width, height)
         try:
             page.open('?speed=1&mute')
-            page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'timed')
+            page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'key')
             page.keys(['\ue00c'])  # Esc
             page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING_LINE))
             page.run("document.getElementById('again').blur()")

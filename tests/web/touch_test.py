@@ -3,13 +3,14 @@ and the touch screen's events): the on-screen keys appear, each at least 44x44
 CSS px and outside the picture (below it held upright, beside it turned
 sideways); a sideways swipe over the game leaves the page where it is; taps
 play from the speed screen through the selection screen (both players choose),
-help, a match and the selection screen after it, to Esc's closing line; the
-first tap starts the sound."""
+help and its hidden prompt (its answer typed in the "Type..." field), a match
+and the selection screen after it, to Esc's closing line; the first tap starts
+the sound."""
 
 import web_support as web
 
 CLOSING_LINE = "Don't take offense - It's only a game"
-KEY_NAMES = ['1', '2', '3', 'Up', 'Down', 'Left', 'Right', 'Space', 'Enter', 'F1', 'Esc']
+KEY_NAMES = ['1', '2', '3', 'Up', 'Down', 'Left', 'Right', 'Space', 'Enter', 'F1', 'Alt+F5', 'Esc']
 
 
 def check_layout(page, checks, what, beside):
@@ -70,7 +71,7 @@ def main():
         # Taps alone: "1) 286", the title, the selection screen.
         checks.check(page.waiting() == 'key', 'the speed screen still waits for its key after the swipes')
         web.tap_key(page, '1')
-        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key')
         checks.check(page.run('return brawlTest.audio()') == 'running', 'the first tap started the sound (%s)'
                      % page.run('return brawlTest.audio()'))
         before = page.text()
@@ -87,15 +88,31 @@ def main():
 
         # Help and back.
         web.tap_key(page, 'F1')
-        page.wait_for('the help screen', lambda: page.text() != chosen and page.waiting() == 'timed')
+        page.wait_for('the help screen', lambda: page.text() != chosen and page.waiting() == 'key')
+        help_screen = page.text()
+        # The hidden prompt by its key, and an answer typed on the phone's own
+        # keyboard in the "Type..." field: a wrong one closes the prompt.
+        web.tap_key(page, 'Alt+F5')
+        page.wait_for('the hidden prompt', lambda: page.shows('Happy'))
+        left, top, width, height = web.rect(page, '#type')
+        web.touch(page, [(left + width / 2, top + height / 2)])
+        checks.check(page.run("return document.activeElement.id") == 'type',
+                     'a tap on the "Type..." field gives it the focus (the phone\'s keyboard)')
+        for _ in range(5):
+            page.driver.execute_cdp_cmd('Input.insertText', {'text': 'x'})
+        checks.check(page.shows('Happy'), 'the prompt waits for the whole answer')
+        page.driver.execute_cdp_cmd('Input.insertText', {'text': 'x'})
+        page.wait_for('the prompt to close', lambda: not page.shows('Happy') and page.waiting() == 'key')
+        checks.check(page.text() == help_screen, 'a wrong answer typed by touch leaves the help screen as it was')
+        print('reached: the hidden prompt by touch, and its answer typed in the field')
         web.tap_key(page, 'Esc')
-        page.wait_for('the selection screen again', lambda: page.text() == chosen and page.waiting() == 'timed')
+        page.wait_for('the selection screen again', lambda: page.text() == chosen and page.waiting() == 'key')
         print('reached: F1 and Esc by touch open and leave help')
 
         # A match, and the selection screen after it.
         web.tap_key(page, 'Enter')
         page.wait_for('the match', lambda: not page.shows('Name:'))
-        page.wait_for('the match to end', lambda: page.shows('Wins: 1') and page.waiting() == 'timed', 300)
+        page.wait_for('the match to end', lambda: page.shows('Wins: 1') and page.waiting() == 'key', 300)
         print('reached: Fight by touch plays a match and a win is counted')
         web.tap_key(page, 'Esc')
         page.wait_for('the closing line', lambda: page.text()[0].startswith(CLOSING_LINE))
@@ -105,7 +122,7 @@ def main():
         # Turned sideways: the keys beside the picture.
         web.emulate_phone(page, 844, 390)
         page.open('?speed=2&mute')
-        page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'timed')
+        page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'key')
         page.wait_for('the layout', lambda: web.rect(page, '#picture')[2] > 400, timeout=10)
         check_layout(page, checks, 'phone sideways', beside=True)
         web.tap_key(page, 'Up')
@@ -116,7 +133,7 @@ def main():
         # A tablet turned sideways.
         web.emulate_phone(page, 1180, 820)
         page.open('?speed=2&mute')
-        page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'timed')
+        page.wait_for('the selection screen', lambda: page.shows('Name:') and page.waiting() == 'key')
         check_layout(page, checks, 'tablet sideways', beside=True)
     finally:
         page.close()
