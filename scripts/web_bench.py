@@ -69,7 +69,7 @@ def match_cpu(page, prepare=''):
     page.run("brawlTest.type([{key: '2', code: 'Digit2'}, {key: 'Enter', code: 'Enter'}])")
     page.wait_for('the match', lambda: not page.shows('Name:'), 120)
     start, began = chromium_seconds(page), time.monotonic()
-    while not (page.shows('Wins: 1') and page.waiting() == 'timed'):
+    while not (page.shows('Wins: 1') and page.waiting() == 'key'):
         time.sleep(1)
     return (chromium_seconds(page) - start) / (time.monotonic() - began)
 
@@ -177,7 +177,7 @@ def main():
         page.wait_for('the match', lambda: not page.shows('Name:') and page.run('return brawlTest.presents') > 40, 120)
         busy, wall = metric(page, 'TaskDuration'), metric(page, 'Timestamp')
         script = metric(page, 'ScriptDuration')
-        while not (page.shows('Wins: 1') and page.waiting() == 'timed'):
+        while not (page.shows('Wins: 1') and page.waiting() == 'key'):
             time.sleep(1)
         busy, wall = metric(page, 'TaskDuration') - busy, metric(page, 'Timestamp') - wall
         script = metric(page, 'ScriptDuration') - script
