@@ -73,8 +73,8 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   if (!line.replayPath.empty()) {
     // A share link is read as the file it came from would be.
     const bool link = LooksLikeShareLink(line.replayPath);
-    CheckedRecording checked = link ? ReadCheckedLink(line.replayPath)
-                                    : ReadCheckedRecording(line.replayPath, files);
+    CheckedRecording checked =
+        link ? ReadCheckedLink(line.replayPath) : ReadCheckedRecording(line.replayPath, files);
     if (!checked.recording) {
       plan.error = checked.Where(link ? kLinkSource : line.replayPath) + ": " + checked.reason;
       return plan;

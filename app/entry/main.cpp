@@ -18,7 +18,6 @@
 #include "app/modder_tools.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
-#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -31,6 +30,7 @@
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
 #include "recording/replay_random.h"
+#include "recording/share_link.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif
