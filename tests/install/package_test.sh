@@ -106,7 +106,9 @@ root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 install_package() {
-  dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$1" >"$work/dpkg.log" 2>&1 ||
+  # (dpkg looks for ldconfig and start-stop-daemon, which a plain user's PATH lacks.)
+  env PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" \
+    dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$1" >"$work/dpkg.log" 2>&1 ||
     fail "dpkg could not install $(basename "$1") into the test's root:"$'\n'"$(cat "$work/dpkg.log")"
 }
 install_package "$deb"
