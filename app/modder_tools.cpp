@@ -57,8 +57,19 @@ int RunModderTool(const CommandLine& line) {
     status = RunLinkCommand(line.linkPath, out, err);
   } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.
-    status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, out)
-                                             : RunCheck(line.checkPath, out);
+    switch (KindOfCheckedFile(line.checkPath)) {
+      case CheckedFileKind::kRecording:
+        status = RunRecordingCheck(line.checkPath, out);
+        break;
+      case CheckedFileKind::kEmpty:
+        out << ShowOutsideText(line.checkPath)
+            << ": error: the file is empty: neither a fighter file nor a recording\n";
+        status = 1;
+        break;
+      case CheckedFileKind::kFighterFile:
+        status = RunCheck(line.checkPath, out);
+        break;
+    }
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
