@@ -45,6 +45,17 @@ target_link_options(brawlomatic PRIVATE -Oz -sASYNCIFY -sASYNCIFY_STACK_SIZE=655
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc)
 
+# Binaryen's wasm-opt once more over the linked wasm, until it stops shrinking
+# (emcc's own pass stops after one round): some KiB fewer to send.
+find_program(BRAWL_WASM_OPT wasm-opt)
+if(BRAWL_WASM_OPT)
+  add_custom_command(TARGET brawlomatic POST_BUILD
+    COMMAND ${BRAWL_WASM_OPT} -Oz --converge --enable-bulk-memory --enable-sign-ext
+            --enable-mutable-globals $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.wasm
+            -o $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.wasm
+    VERBATIM)
+endif()
+
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 set(site_files
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
