@@ -19,7 +19,6 @@
 #include "app/played_ports.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
-#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -33,6 +32,7 @@
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
 #include "recording/replay_random.h"
+#include "recording/share_link.h"
 
 namespace {
 
