@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/recording_file.h"
+#include "console/match_watcher.h"
 #include "console/ports.h"
 
 // The display, clock and sound of a headless replay.
@@ -44,6 +45,7 @@ struct HeadlessReplay {
   Nanos length{0};  // the session's time, virtual
 };
 
-// Plays `recording` on `machine` (its watchers see every frame and note).
+// Plays `recording` on `machine` (its watchers see every frame and note;
+// `matches`, when given, each match's start, knockout and end).
 HeadlessReplay ReplayHeadless(const Recording& recording, const std::string& path,
-                              VirtualMachine& machine);
+                              VirtualMachine& machine, MatchWatcher* matches = nullptr);

@@ -115,6 +115,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     RunSession(con, dataPath, ports.options());
 #endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -146,6 +147,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
     Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
                 ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";

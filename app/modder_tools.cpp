@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "app/check_watch.h"
 #include "app/data_check.h"
 #include "app/data_file_search.h"
 #include "app/parallel_simulation.h"
@@ -52,7 +53,9 @@ int RunModderTool(const CommandLine& line) {
   std::ostream out(&outBuf);
   std::ostream err(&errBuf);
   int status = 0;
-  if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
+  if (line.action == CommandLine::Action::kCheck && !line.watchPath.empty()) {
+    status = RunCheckWatch(line.watchPath, out, err);
+  } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.
     status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, out)
                                              : RunCheck(line.checkPath, out);
@@ -70,6 +73,8 @@ int RunModderTool(const CommandLine& line) {
         status = RunSimulate({.dataPath = data.path,
                               .matches = line.matches,
                               .csv = line.csv,
+                              .standingsCsv = line.csvStandings,
+                              .svgPath = line.svgPath,
                               .seed = line.seed.value_or(SeedFromClock()),
                               .jobs = line.jobs > 0 ? line.jobs : DefaultSimulationJobs()},
                              out, err);

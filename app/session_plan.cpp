@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/cast_file.h"
+#include "app/match_log.h"
 #include "app/whole_write.h"
 
 OwnedFd::~OwnedFd() {
@@ -58,7 +59,7 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
 
   // Nothing is written over a file the session reads, nor one file twice.
   const std::string& readPath = line.replayPath.empty() ? dataPath : line.replayPath;
-  for (const std::string* out : {&line.recordPath, &line.castPath}) {
+  for (const std::string* out : {&line.recordPath, &line.castPath, &line.resultsPath}) {
     if (!out->empty() && SameFile(*out, readPath)) {
       plan.error = "will not write over " + readPath + ", which the session reads";
       return plan;
@@ -66,6 +67,11 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   }
   if (!line.recordPath.empty() && SameFile(line.recordPath, line.castPath)) {
     plan.error = "--record and --cast name the same file";
+    return plan;
+  }
+  if (!line.resultsPath.empty() &&
+      (SameFile(line.resultsPath, line.recordPath) || SameFile(line.resultsPath, line.castPath))) {
+    plan.error = "--results names the file of --record or --cast";
     return plan;
   }
 
@@ -94,6 +100,30 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
     plan.cast = OpenToWrite(line.castPath, "cast", plan.error);
     if (!plan.error.empty()) return plan;
     plan.castPath = line.castPath;
+  }
+
+  if (!line.resultsPath.empty()) {
+    // Added to, never written over: the log keeps the sessions before.
+    const int fd =
+        open(line.resultsPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+      plan.error = "cannot write the results log " + line.resultsPath + ": " + std::strerror(errno);
+      return plan;
+    }
+    plan.results = OwnedFd(fd);
+    struct stat st {};
+    if (isatty(fd)) {
+      plan.error = "will not write the results log to the terminal " + line.resultsPath;
+      return plan;
+    }
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+      if (const int error = WriteWhole(fd, kResultsHeading); error != 0) {
+        plan.error =
+            "cannot write the results log " + line.resultsPath + ": " + std::strerror(error);
+        return plan;
+      }
+    }
+    plan.resultsPath = line.resultsPath;
   }
 
   if (!line.recordPath.empty()) {

@@ -25,6 +25,9 @@ SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys,
     cast_.emplace(plan.cast.get(), plan.castPath, *plan.castProfile);
     castDisplay_.emplace(display, clock, *cast_);
   }
+  if (cast_ || plan.results.get() >= 0)
+    matchLog_.emplace(this->clock(), cast_ ? &*cast_ : nullptr, plan.results.get(),
+                      plan.resultsPath);
 }
 
 KeySource& SessionPorts::keys() {
@@ -38,7 +41,8 @@ int MakeCastFromRecording(SessionPlan& plan) {
     CastFile cast(plan.cast.get(), plan.castPath, *plan.castProfile);
     VirtualMachine machine;
     machine.onFrame = [&](const TextScreen& screen, Nanos at) { cast.Frame(screen, at); };
-    ReplayHeadless(*plan.replay, plan.replayPath, machine);
+    MatchLog log(machine, &cast, plan.results.get(), plan.resultsPath);
+    ReplayHeadless(*plan.replay, plan.replayPath, machine, &log);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(error.what()).c_str());
     return 1;

@@ -8,6 +8,7 @@
 
 #include "app/cast_file.h"
 #include "app/held_data_file.h"
+#include "app/match_log.h"
 #include "app/replay_random.h"
 #include "app/session_keys.h"
 #include "app/session_plan.h"
@@ -30,6 +31,8 @@ class SessionPorts {
   }
   DataFileSource& dataFiles() { return held_ ? static_cast<DataFileSource&>(*held_) : files_; }
   GameOptions options() const { return {.speed = plan_.speed, .demo = plan_.demo}; }
+  // The cast's markers and the results log, or null when neither is kept.
+  MatchWatcher* matchWatcher() { return matchLog_ ? &*matchLog_ : nullptr; }
 
  private:
   SessionPlan& plan_;
@@ -45,6 +48,7 @@ class SessionPorts {
   std::optional<ReplayClock> replayClock_;
   std::optional<CastFile> cast_;
   std::optional<CastDisplay> castDisplay_;
+  std::optional<MatchLog> matchLog_;
 };
 
 // --replay with --cast: the cast made from the recording at once, with no

@@ -8,6 +8,7 @@
 
 #include "console/cp437.h"
 #include "console/key_code.h"
+#include "console/match_watcher.h"
 #include "console/ports.h"
 #include "console/text_screen.h"
 #include "console/tone_string.h"
@@ -39,6 +40,8 @@ struct Console {
   // second; a key, a signal or a resize still ends that wait at once.
   TextScreen lastPolledScreen;
   bool polledBefore = false;
+  // Told of each match's start, knockout and end, when someone watches.
+  MatchWatcher* matchWatcher = nullptr;
 };
 
 // Text screen. Texts are code page 437: write literals as "╔══╗"_cp.
