@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/replay_random.h"
 #include "console/outside_text.h"
 #include "platform/window/window_font.h"
+#include "recording/replay_random.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "app/text_table.h"
-#include "app/whole_write.h"
 #include "console/cp437.h"
+#include "modding/text_table.h"
+#include "recording/whole_write.h"
 
 std::string LocalTimeStamp() {
   const std::time_t now = std::time(nullptr);

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/cast_file.h"
 #include "console/match_watcher.h"
 #include "console/ports.h"
+#include "recording/cast_file.h"
 
 // The results log's first line, written to a file that is empty.
 inline constexpr char kResultsHeading[] = "time,left,right,winner,exchanges,seconds\n";

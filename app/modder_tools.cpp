@@ -5,14 +5,14 @@
 #include <ostream>
 #include <streambuf>
 
-#include "app/check_watch.h"
-#include "app/data_check.h"
 #include "app/data_file_search.h"
-#include "app/parallel_simulation.h"
-#include "app/recording_check.h"
-#include "app/roster_list.h"
-#include "app/simulate_command.h"
 #include "console/outside_text.h"
+#include "modding/check_watch.h"
+#include "modding/data_check.h"
+#include "modding/parallel_simulation.h"
+#include "modding/roster_list.h"
+#include "modding/simulate_command.h"
+#include "recording/recording_check.h"
 
 namespace {
 // An ostream onto a C stream with no buffer of its own, as std::cout is while it

@@ -9,9 +9,9 @@
 #include <random>
 #include <utility>
 
-#include "app/cast_file.h"
 #include "app/match_log.h"
-#include "app/whole_write.h"
+#include "recording/cast_file.h"
+#include "recording/whole_write.h"
 
 OwnedFd::~OwnedFd() {
   if (fd_ >= 0) close(fd_);

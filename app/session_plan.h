@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "app/checked_recording.h"
 #include "app/command_line.h"
-#include "app/headless_replay.h"
-#include "app/recording_file.h"
 #include "console/ports.h"
 #include "platform/terminal/terminal_capabilities.h"
+#include "recording/checked_recording.h"
+#include "recording/headless_replay.h"
+#include "recording/recording_file.h"
 
 // A file descriptor that is closed with its holder.
 class OwnedFd {

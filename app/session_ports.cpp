@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/headless_replay.h"
 #include "console/outside_text.h"
+#include "recording/headless_replay.h"
 
 SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys, Clock& clock,
                            DataFileSource& files)

@@ -6,14 +6,14 @@
 
 #include <optional>
 
-#include "app/cast_file.h"
-#include "app/held_data_file.h"
 #include "app/match_log.h"
-#include "app/replay_random.h"
-#include "app/session_keys.h"
 #include "app/session_plan.h"
 #include "console/random_source.h"
 #include "core/game.h"
+#include "recording/cast_file.h"
+#include "recording/held_data_file.h"
+#include "recording/replay_random.h"
+#include "recording/session_keys.h"
 
 class SessionPorts {
  public:

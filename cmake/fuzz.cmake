@@ -16,8 +16,8 @@ if(BRAWL_FUZZ)
     target_link_libraries(fuzz_${target} PRIVATE ${library})
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
   endforeach()
-  # The recording reader alone: it needs nothing of the app but its own file.
-  add_executable(fuzz_recording fuzz/recording_fuzz.cpp app/recording_file.cpp)
+  # The recording reader alone: it needs nothing of its room but its own file.
+  add_executable(fuzz_recording fuzz/recording_fuzz.cpp recording/recording_file.cpp)
   target_include_directories(fuzz_recording PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(fuzz_recording PRIVATE brawl_console)
   target_link_options(fuzz_recording PRIVATE -fsanitize=fuzzer)

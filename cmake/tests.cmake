@@ -22,9 +22,10 @@ if(BRAWL_TESTS)
   gtest_discover_tests(brawl_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 
   # The platform's and the app's own tests.
-  file(GLOB_RECURSE platform_test_sources CONFIGURE_DEPENDS tests/platform/*_test.cpp tests/app/*_test.cpp)
+  file(GLOB_RECURSE platform_test_sources CONFIGURE_DEPENDS tests/platform/*_test.cpp tests/app/*_test.cpp
+    tests/recording/*_test.cpp tests/modding/*_test.cpp)
   # The strict bound on a frame's bytes lives with the benchmark, which holds the game against it.
-  add_executable(brawl_platform_tests ${platform_test_sources} bench/strict_bound.cpp)
+  add_executable(brawl_platform_tests ${platform_test_sources} bench/pty/strict_bound.cpp)
   target_link_libraries(brawl_platform_tests PRIVATE brawl_test_support brawl_app brawl_audio
                         brawl_web_keys GTest::gtest_main)
   target_include_directories(brawl_platform_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
@@ -47,14 +48,15 @@ if(BRAWL_TESTS)
 
   # For the terminal tests alone: the game with every exchange tied and slowed,
   # so that a match rolls for seconds without a wait (see tests/e2e/endless_ties.h).
-  add_executable(brawlomatic_endless_ties app/main.cpp)
-  target_link_libraries(brawlomatic_endless_ties PRIVATE brawl_app)
+  add_executable(brawlomatic_endless_ties app/entry/main.cpp)
+  target_link_libraries(brawlomatic_endless_ties PRIVATE brawl_entry)
+  target_include_directories(brawlomatic_endless_ties PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(brawlomatic_endless_ties PRIVATE BRAWL_ENDLESS_TIES)
   brawl_module_host(brawlomatic_endless_ties)
   # For the terminal tests alone: the game looking for its sound under a name
   # no module has, as where the module or SDL is missing.
-  add_executable(brawlomatic_no_sound_module app/main.cpp)
-  target_link_libraries(brawlomatic_no_sound_module PRIVATE brawl_app)
+  add_executable(brawlomatic_no_sound_module app/entry/main.cpp)
+  target_link_libraries(brawlomatic_no_sound_module PRIVATE brawl_entry)
   target_compile_definitions(brawlomatic_no_sound_module PRIVATE
     BRAWL_SOUND_MODULE_FILE="brawlomatic-no-such-sound.so")
   brawl_module_host(brawlomatic_no_sound_module)

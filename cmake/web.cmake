@@ -9,24 +9,22 @@ if(NOT EXISTS "${BRAWL_WEB_GLYPHS}")
                       "(scripts/web.sh makes it with brawl_web_glyphs)")
 endif()
 
-brawl_include_root(web console platform/system platform/web)
 add_library(brawl_web_system STATIC platform/system/data_files.cpp platform/system/steady_clock.cpp)
 target_include_directories(brawl_web_system PUBLIC ${layer_roots}/system)
 target_link_libraries(brawl_web_system PUBLIC brawl_console)
 
-file(GLOB web_sources CONFIGURE_DEPENDS platform/web/*.cpp)
-add_library(brawl_web STATIC ${web_sources})
-target_include_directories(brawl_web PUBLIC ${layer_roots}/web)
+brawl_make_parts(page)
+target_include_directories(brawl_scenes PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(brawl_web PUBLIC brawl_web_system)
 
-# The app's command line, --check (every app/data_check* file) and what
+# The app's command line, --check (every modding/data_check* file) and what
 # --replay reads and plays a recording with, as the program has them.
-file(GLOB web_check_sources CONFIGURE_DEPENDS app/data_check*.cpp)
-add_executable(brawlomatic app/web_main.cpp app/command_line.cpp app/replay_random.cpp
-                           app/recording_file.cpp app/checked_recording.cpp
-                           app/headless_replay.cpp app/session_keys.cpp app/whole_write.cpp
-                           ${web_check_sources})
-target_include_directories(brawlomatic PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+file(GLOB web_check_sources CONFIGURE_DEPENDS modding/data_check*.cpp)
+add_executable(brawlomatic app/entry/web_main.cpp app/command_line.cpp recording/replay_random.cpp
+                           recording/recording_file.cpp recording/checked_recording.cpp
+                           recording/headless_replay.cpp recording/session_keys.cpp
+                           recording/whole_write.cpp ${web_check_sources})
+target_link_libraries(brawlomatic PRIVATE brawl_entry)
 # The usage text names the installed data folder as the program built with
 # the default prefix does (Emscripten's own prefix is its sysroot).
 set(BRAWL_WEB_INSTALLED_DATA_DIR /usr/local/share/brawlomatic CACHE STRING

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "app/recording_file.h"
+#include "recording/recording_file.h"
 
 namespace {
 void Require(bool holds) {

@@ -10,9 +10,22 @@ build="${BRAWL_LINT_BUILD_DIR:-$root/build-lint}"
 bash "$root/scripts/setup.sh" lint
 cd "$root"
 
-mapfile -t files < <(git ls-files '*.cpp' '*.h' | grep -v '^tests/compile_fail/')
-# A list that came back empty (no git, or git refusing the checkout) would check nothing.
-[ ${#files[@]} -gt 0 ] || { echo "lint.sh: git listed no C++ files to check" >&2; exit 1; }
+# The tree's C++ files: git's list in a checkout; in a tree without git (a
+# source tarball, or a checkout git refuses to read) every file outside the
+# build folders.
+list_sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files "$@"
+  else
+    local names=() pattern
+    for pattern in "$@"; do names+=(${names[@]:+-o} -name "$pattern"); done
+    find . \( -path './build*' -o -path './.git' \) -prune -o -type f \( "${names[@]}" \) -print |
+      sed 's|^\./||' | LC_ALL=C sort
+  fi
+}
+mapfile -t files < <(list_sources '*.cpp' '*.h' | grep -v '^tests/compile_fail/')
+# A list that came back empty would check nothing.
+[ ${#files[@]} -gt 0 ] || { echo "lint.sh: no C++ files found to check in $root" >&2; exit 1; }
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${files[@]}"
   exit 0
@@ -23,7 +36,7 @@ clang-format --dry-run --Werror "${files[@]}"
 
 echo "== clang-tidy =="
 CXX=clang++ cmake -S "$root" -B "$build" -DBRAWL_TESTS=OFF >/dev/null
-mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(app|core|screens|match|finishers|console|stage|platform)/')
+mapfile -t sources < <(list_sources '*.cpp' | grep -E '^(app|recording|modding|core|screens|match|finishers|console|stage|platform)/')
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet "${sources[@]/#/$root/}" \
   > "$build/clang-tidy.log" 2>&1 || {
   grep -E "(warning|error):" "$build/clang-tidy.log" | sort -u

@@ -30,7 +30,10 @@ emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/wasm" -j "$jobs"
 rm -rf "$out/site"
 cp -r "$out/wasm/site" "$out/site"
-echo "The page is in $out/site/"
+# The sizes as built, before compression: the files' bytes, in MiB.
+awk -v site="$out/site" '{ total += $1 } $2 ~ /\.wasm$/ { wasm = $1 }
+  END { printf "The page is in %s/ (%.2f MiB, the wasm %.2f MiB)\n", site, total / 1048576, wasm / 1048576 }' \
+  < <(find "$out/site" -type f -printf '%s %p\n')
 
 if [ "$serve" = 1 ]; then
   echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops it)"

@@ -28,17 +28,17 @@
 #include <string>
 #include <utility>
 
-#include "app/checked_recording.h"
-#include "app/headless_replay.h"
-#include "app/recording_file.h"
-#include "app/replay_random.h"
-#include "app/session_keys.h"
-#include "app/whole_write.h"
 #include "console/console.h"
 #include "core/game.h"
 #include "platform/system/data_files.h"
 #include "platform/system/null_backend.h"
 #include "platform/system/steady_clock.h"
+#include "recording/checked_recording.h"
+#include "recording/headless_replay.h"
+#include "recording/recording_file.h"
+#include "recording/replay_random.h"
+#include "recording/session_keys.h"
+#include "recording/whole_write.h"
 
 namespace {
 

@@ -6,7 +6,10 @@
 //   brawl_window_picture match FILE.bmp [FRAME [SECONDS]]
 //       the FRAMEth frame of the match, the random source reseeded from
 //       SECONDS past midnight
-//   brawl_window_picture icon FILE.bmp
+//   brawl_window_picture icon FILE.bmp [SIZE]
+//       the icon, SIZE pixels square (64 by default, as the window sets it):
+//       smaller sizes mixed from it as the window scales smoothly, larger ones
+//       sharp, as the window scales by whole steps
 // The window opens on SDL's offscreen driver; no display is needed.
 #include <SDL2/SDL.h>
 
@@ -22,6 +25,7 @@
 #include "core/game.h"
 #include "platform/system/data_files.h"
 #include "platform/window/window.h"
+#include "platform/window/window_frame.h"
 
 namespace {
 
@@ -97,9 +101,51 @@ void SaveBmp(const std::vector<std::uint32_t>& pixels, int width, int height,
   SDL_FreeSurface(surface);
 }
 
+// The icon at `size` pixels square, resampled from the 64 px one with the
+// window's own resampling: each pixel the mix of those it covers (smaller), or
+// the one under its middle (larger).
+std::vector<std::uint32_t> ScaledIcon(const std::vector<std::uint32_t>& icon, int size) {
+  const Resampling line = Resample(kIconSize, size, size < kIconSize);
+  const auto at = [&](int x, int y) {
+    return icon[static_cast<std::size_t>(y) * kIconSize + static_cast<std::size_t>(x)];
+  };
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) *
+                                    static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      std::uint32_t mixed = 0xFF000000;
+      if (size >= kIconSize) {
+        mixed = at(line.nearest[static_cast<std::size_t>(x)],
+                   line.nearest[static_cast<std::size_t>(y)]);
+      } else {
+        for (int shift = 0; shift < 24; shift += 8) {
+          int sum = 0;
+          for (int ty = line.start[static_cast<std::size_t>(y)];
+               ty < line.start[static_cast<std::size_t>(y) + 1]; ++ty) {
+            for (int tx = line.start[static_cast<std::size_t>(x)];
+                 tx < line.start[static_cast<std::size_t>(x) + 1]; ++tx) {
+              const int channel = static_cast<int>((at(line.source[static_cast<std::size_t>(tx)],
+                                                       line.source[static_cast<std::size_t>(ty)]) >>
+                                                    shift) &
+                                                   0xFF);
+              sum += channel * line.weight[static_cast<std::size_t>(tx)] *
+                     line.weight[static_cast<std::size_t>(ty)];
+            }
+          }
+          mixed |= static_cast<std::uint32_t>((sum + 32768) / 65536) << shift;
+        }
+      }
+      pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+             static_cast<std::size_t>(x)] = mixed;
+    }
+  }
+  return pixels;
+}
+
 int Usage() {
-  std::fputs("usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp\n",
-             stderr);
+  std::fputs(
+      "usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp [SIZE]\n",
+      stderr);
   return 2;
 }
 
@@ -114,7 +160,9 @@ int main(int argc, char** argv) {
   try {
     Window window(WindowSettings{kVgaFontPath, 1});
     if (what == "icon") {
-      SaveBmp(PaintIcon(window.Atlas()), kIconSize, kIconSize, path);
+      const int size = argc > 3 ? std::atoi(argv[3]) : kIconSize;
+      if (size < 1 || size > 1024) return Usage();
+      SaveBmp(ScaledIcon(PaintIcon(window.Atlas()), size), size, size, path);
       return 0;
     }
     if (what != "match") return Usage();

@@ -23,6 +23,13 @@ bool IsFile(const std::string& path) {
   return access(path.c_str(), R_OK) == 0;
 }
 
+#ifdef BRAWL_MODULES_PACKAGE
+// A terminal install may leave the modules out: name the package that has them.
+constexpr const char* kWhereModulesCome = "; install the package " BRAWL_MODULES_PACKAGE;
+#else
+constexpr const char* kWhereModulesCome = "";
+#endif
+
 // Where an installed program's modules are: the install's lib/brawlomatic,
 // reached from the program's own folder.
 std::string InstalledModuleFolder() {
@@ -45,7 +52,7 @@ void* ModuleEntry(const std::string& fileName, const char* symbol, std::string& 
   if (module == nullptr) {
     const char* why = dlerror();
     error = IsFile(path) ? std::string(why != nullptr ? why : "cannot load " + path)
-                         : "no " + fileName + " in " + InstalledModuleFolder();
+                         : "no " + fileName + " in " + InstalledModuleFolder() + kWhereModulesCome;
     return nullptr;
   }
   void* entry = dlsym(module, symbol);

@@ -138,9 +138,8 @@ TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
   chmod((root_ / "home/brawlomatic/gameplay.dat").c_str(), 0);
   if (geteuid() != 0) {  // root reads any file
     choice = ChooseDataFile(environment_, files_);
-    EXPECT_EQ(choice.error,
-              "File not found: " + (root_ / "home/brawlomatic/gameplay.dat").string() +
-                  " (Permission denied)");
+    EXPECT_EQ(choice.error, "Cannot read " + (root_ / "home/brawlomatic/gameplay.dat").string() +
+                                " (Permission denied)");
   }
 
   environment_.given = root_.string();

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/recording_file.h"
+#include "recording/recording_file.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
 #include "platform/system/data_files.h"

@@ -105,6 +105,15 @@ EOF
 
 game_pid() { cat "$work/pid"; }
 
+# Whether process $1 still runs. A zombie has ended: where the first process of a
+# container does not reap orphans, an ended game stays one, and kill -0 still
+# finds it.
+running() {
+  local state
+  state="$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)"
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
 # Waits for the game to end; prints its exit status.
 # shellcheck disable=SC2120 # the time limit is optional
 wait_for_exit() {

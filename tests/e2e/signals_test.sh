@@ -43,10 +43,10 @@ start_game --data "$data"
 wait_for_text "Your computer speed is"
 pid="$(game_pid)"
 tm kill-pane -t e2e
-gone() { ! kill -0 "$pid" 2>/dev/null; }
+gone() { ! running "$pid"; }
 wait_until "the game to end when its terminal closed" 30 gone
 # Nothing the test started outlives its pane, though hang-ups were ignored.
 shell="$(cat "$work/shell.pid")"
-shell_gone() { ! kill -0 "$shell" 2>/dev/null; }
+shell_gone() { ! running "$shell"; }
 wait_until "the pane's shell and its wait to end with the pane" 30 shell_gone
 echo "PASS"

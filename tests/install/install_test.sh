@@ -23,6 +23,14 @@ for file in bin/brawlomatic lib/brawlomatic/brawlomatic-sound.so lib/brawlomatic
   share/applications/brawlomatic.desktop share/icons/hicolor/64x64/apps/brawlomatic.png; do
   [ -f "$prefix/$file" ] || { echo "FAIL: the install has no $file" >&2; exit 1; }
 done
+# The desktop entry starts the program by its installed path, and its icon
+# comes at every size a desktop asks for.
+grep -qxF "Exec=$prefix/bin/brawlomatic --window" "$prefix/share/applications/brawlomatic.desktop" ||
+  { echo "FAIL: the desktop entry does not start $prefix/bin/brawlomatic" >&2; exit 1; }
+for size in 16 32 48 128 256; do
+  [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/brawlomatic.png" ] ||
+    { echo "FAIL: the install has no icon of $size px" >&2; exit 1; }
+done
 cmp -s "$src/data/gameplay.dat" "$prefix/share/brawlomatic/gameplay.dat" ||
   { echo "FAIL: the installed gameplay.dat is not the shipped one" >&2; exit 1; }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/strict_bound.h"
+#include "bench/pty/strict_bound.h"
 #include "console/cp437.h"
 #include "support/terminal_emulator.h"
 #include "support/terminal_types.h"

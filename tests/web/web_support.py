@@ -5,6 +5,7 @@ hook's cells, the canvas' pixels).
 A test script takes SITE NULL_SCREENS SOURCE and exits 77 (skipped) with a
 message where Chromium, its driver, Selenium or the built page is missing."""
 
+import atexit
 import functools
 import http.server
 import os
@@ -30,6 +31,9 @@ VGA_PALETTE = [
 # Code page 437's printable ASCII is ASCII itself; the tests read text by it.
 CHROMIUM = '/usr/bin/chromium'
 DRIVER = '/usr/bin/chromedriver'
+# Where user namespaces are refused (a container, a chroot), Chromium run by a
+# user other than root sandboxes itself with this setuid helper.
+CHROMIUM_SANDBOX = '/usr/lib/chromium/chrome-sandbox'
 
 
 def skip(reason):
@@ -84,7 +88,19 @@ class Page:
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')  # Chromium's sandbox refuses root
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        # The profile goes however the test ends, a failure or an exit included.
+        atexit.register(shutil.rmtree, self.profile, ignore_errors=True)
+        try:
+            self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
+        except Exception as error:  # Selenium's own, or the driver's start
+            self.server.shutdown()
+            shutil.rmtree(self.profile, ignore_errors=True)
+            why = (str(getattr(error, 'msg', None) or error).strip().splitlines()
+                   or [type(error).__name__])[0]
+            if os.geteuid() != 0 and not os.path.exists(CHROMIUM_SANDBOX):
+                skip('Chromium cannot start here (%s): as a user other than root it needs '
+                     'a sandbox: install the Debian package chromium-sandbox' % why)
+            skip('Chromium cannot start here (%s)' % why)
         self.base = 'http://127.0.0.1:%d/' % self.server.server_address[1]
 
     def close(self):

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,7 +104,7 @@ TEST(FontErrors, AMissingFontNamesThePathAndThePackage) {
 
 // What a player without fonts-pc reads, as the child's exit status: 0 when the
 // refusal names the package, 1 when it does not, kCannotHideTheFont when the
-// font could not be hidden from it.
+// font could not be hidden from it (and 1 or 2 more for the later steps).
 constexpr int kCannotHideTheFont = 77;
 int VgaFontMissingRefusal() {
   try {
@@ -128,18 +130,26 @@ TEST(FontErrors, TheVgaFontMissingNamesFontsPc) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     const std::string fontFolder = std::filesystem::path(kVgaFontPath).parent_path().string();
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("none", fontFolder.c_str(), "tmpfs", 0, nullptr) != 0) {
-      _exit(kCannotHideTheFont);
-    }
+    // Each refusal exits with its own status, so that the skip can say which.
+    if (unshare(CLONE_NEWNS) != 0) _exit(kCannotHideTheFont);
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      _exit(kCannotHideTheFont + 1);
+    if (mount("none", fontFolder.c_str(), "tmpfs", 0, nullptr) != 0) _exit(kCannotHideTheFont + 2);
     _exit(VgaFontMissingRefusal());
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kCannotHideTheFont) {
-    GTEST_SKIP() << "the VGA font is installed and cannot be hidden here (needs root)";
+  const int refused = WEXITSTATUS(status) - kCannotHideTheFont;
+  if (refused >= 0 && refused <= 2) {
+    static constexpr std::array kRefusals = {
+        "a mount namespace of its own (unshare) was refused",
+        "making the mounts private was refused",
+        "mounting an empty folder over the font's was refused"};
+    GTEST_SKIP() << "the VGA font is installed and cannot be hidden here: "
+                 << kRefusals.at(static_cast<std::size_t>(refused))
+                 << (geteuid() == 0 ? " (even to root: a container without CAP_SYS_ADMIN)"
+                                    : " (it needs root)");
   }
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the refusal does not name fonts-pc";
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_file.h"
-#include "app/replay_random.h"
-#include "app/session_keys.h"
 #include "core/game.h"
 #include "platform/system/data_files.h"
 #include "platform/window/window.h"
+#include "recording/recording_file.h"
+#include "recording/replay_random.h"
+#include "recording/session_keys.h"
 #include "support/test_console.h"
 #include "window/window_test_env.h"
 

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Makes the release files of the last commit, the same bytes on every run:
+#   release.sh [OUT]     into OUT (build-release/ by default):
+#     brawlomatic-VERSION.tar.gz       the source, from git (git archive)
+#     brawlomatic-web-VERSION.tar.gz   the web page's site (scripts/web.sh)
+#     brawlomatic_VERSION_ARCH.deb     the game for the terminal
+#     brawlomatic-sdl_VERSION_ARCH.deb its sound and window
+#     SHA256SUMS                       their checksums, for sha256sum -c
+# Everything is built from the source tarball itself, unpacked under OUT/work,
+# so the packages and the site are of the commit, whatever the work tree holds.
+# Times come from the commit (SOURCE_DATE_EPOCH), the packages are built with
+# Debian's hardening flags (as the README's recipe says), and the paths of the
+# build are mapped away, so two runs, in any folder, give the same files.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(realpath -m "${1:-$root/build-release}")"
+bash "$root/scripts/setup.sh" release
+
+git -C "$root" rev-parse --verify -q HEAD >/dev/null ||
+  { echo "release.sh: $root is not a git checkout with a commit" >&2; exit 1; }
+[ -z "$(git -C "$root" status --porcelain --untracked-files=no)" ] ||
+  echo "release.sh: the work tree has changes that are not committed; the release is of the last commit" >&2
+SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH
+version="$(git -C "$root" show HEAD:CMakeLists.txt |
+  sed -n 's/^project(brawlomatic VERSION \([0-9][0-9.]*\).*/\1/p')"
+[ -n "$version" ] || { echo "release.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }
+name="brawlomatic-$version"
+jobs="$(nproc)"
+[ "$jobs" -gt 6 ] && jobs=6
+
+rm -rf "$out"
+mkdir -p "$out/work"
+echo "Making the release files of $name ($(git -C "$root" rev-parse --short HEAD)) in $out" >&2
+
+# The source: git's own archive, its times those of the commit.
+git -C "$root" archive --format=tar --prefix="$name/" HEAD | gzip -9 -n >"$out/$name.tar.gz"
+tar -xzf "$out/$name.tar.gz" -C "$out/work"
+src="$out/work/$name"
+
+# The Debian packages, with Debian's hardening flags; dpkg-buildflags maps the
+# source folder (the current one) to "." so that no path of this run is kept.
+(
+  cd "$src"
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -ffile-prefix-map=$out/work=."
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  export CXXFLAGS LDFLAGS
+  cmake -S "$src" -B "$out/work/build-deb" -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_BUILD_TYPE=Release -DBRAWL_TESTS=OFF >/dev/null
+  cmake --build "$out/work/build-deb" -j "$jobs" >/dev/null
+  cd "$out/work/build-deb"
+  cpack -G DEB >/dev/null
+)
+cp "$out/work/build-deb/"brawlomatic*_"$version"_*.deb "$out/"
+
+# The web page's site, as a tarball whose entries carry the commit's time and
+# no owner of this machine.
+BRAWL_WEB_DIR="$out/work/build-web" bash "$src/scripts/web.sh" >&2
+mv "$out/work/build-web/site" "$out/work/brawlomatic-web-$version"
+tar --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
+  --mode='u+rwX,go=rX' -C "$out/work" -cf - "brawlomatic-web-$version" |
+  gzip -9 -n >"$out/brawlomatic-web-$version.tar.gz"
+
+rm -rf "$out/work"
+(cd "$out" && sha256sum -- *.tar.gz *.deb >SHA256SUMS)
+echo "The release files, and their SHA256SUMS, are in $out:" >&2
+(cd "$out" && ls -l -- *.tar.gz *.deb SHA256SUMS) >&2
