@@ -17,7 +17,14 @@ SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys,
   if (plan.fighters) held_.emplace(*plan.fighters);
   if (plan.replay) {
     replayKeys_.emplace(plan.replay->keys, clock, &keys);
-    replayClock_.emplace(clock, *replayKeys_);
+    // Each change of pace is told on standard error, which the front end
+    // holds until the terminal is given back: after the replay.
+    steering_.emplace(clock, keys, display, [](const std::string& line) {
+      std::fprintf(stderr, "brawlomatic: %s\n", line.c_str());
+    });
+    replayKeys_->Steer(&*steering_);
+    steeredClock_.emplace(clock, *steering_);
+    steeredDisplay_.emplace(*steering_);
   } else if (plan.record.get() >= 0) {
     recordingKeys_.emplace(keys, clock, plan.record.get(), plan.recordPath);
   }
@@ -28,6 +35,12 @@ SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys,
   if (cast_ || plan.results.get() >= 0)
     matchLog_.emplace(this->clock(), cast_ ? &*cast_ : nullptr, plan.results.get(),
                       plan.resultsPath);
+}
+
+AudioSink& SessionPorts::audio(AudioSink& sound) {
+  if (!steering_) return sound;
+  if (!steeredAudio_) steeredAudio_.emplace(sound, *steering_);
+  return *steeredAudio_;
 }
 
 KeySource& SessionPorts::keys() {

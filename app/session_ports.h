@@ -13,6 +13,7 @@
 #include "recording/cast_file.h"
 #include "recording/held_data_file.h"
 #include "recording/replay_random.h"
+#include "recording/replay_steering.h"
 #include "recording/session_keys.h"
 
 class SessionPorts {
@@ -23,9 +24,15 @@ class SessionPorts {
   SessionPorts(const SessionPorts&) = delete;
   SessionPorts& operator=(const SessionPorts&) = delete;
 
-  Display& display() { return castDisplay_ ? *castDisplay_ : display_; }
+  Display& display() {
+    if (castDisplay_) return *castDisplay_;
+    return steeredDisplay_ ? static_cast<Display&>(*steeredDisplay_) : display_;
+  }
   KeySource& keys();
-  Clock& clock() { return replayClock_ ? static_cast<Clock&>(*replayClock_) : clock_; }
+  Clock& clock() { return steeredClock_ ? static_cast<Clock&>(*steeredClock_) : clock_; }
+  // The front end's sound, or in a replay the player steers, the same scaled
+  // to the replay's pace and silent while it skips.
+  AudioSink& audio(AudioSink& sound);
   RandomSource& random() {
     return plan_.seeded ? static_cast<RandomSource&>(replayRandom_) : clockRandom_;
   }
@@ -45,7 +52,10 @@ class SessionPorts {
   std::optional<HeldDataFile> held_;
   std::optional<RecordingKeys> recordingKeys_;
   std::optional<ReplayKeys> replayKeys_;
-  std::optional<ReplayClock> replayClock_;
+  std::optional<ReplaySteering> steering_;
+  std::optional<SteeredClock> steeredClock_;
+  std::optional<SteeredDisplay> steeredDisplay_;
+  std::optional<SteeredAudio> steeredAudio_;
   std::optional<CastFile> cast_;
   std::optional<CastDisplay> castDisplay_;
   std::optional<MatchLog> matchLog_;

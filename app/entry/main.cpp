@@ -113,7 +113,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     // these are the terminal's own. With --seed every reseed takes the next
     // value of the seed's sequence, so that the same keys replay the same session.
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+    Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
     con.matchWatcher = ports.matchWatcher();
     RunSession(con, dataPath, ports.options());
@@ -145,7 +145,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+    Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
     con.matchWatcher = ports.matchWatcher();
     RunSession(con, dataPath, ports.options());

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "recording/recording_file.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
 #include "platform/system/data_files.h"
+#include "recording/recording_file.h"
 
 namespace {
 const std::string kShippedFile = BRAWL_DATA_DIR "/gameplay.dat";
