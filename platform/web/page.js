@@ -187,6 +187,27 @@ const BrawlPage = (() => {
     message.hidden = text === '';
   }
 
+  let noticeTimer = null;
+  let replayPaused = false;
+  // A notice shows for two seconds, then goes.
+  function notice(text) {
+    const shown = document.getElementById('notice');
+    shown.textContent = text;
+    shown.hidden = false;
+    if (noticeTimer !== null) clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => {
+      shown.hidden = true;
+      noticeTimer = null;
+    }, 2000);
+  }
+
+  function showReplayControls(shown) {
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.hidden = !shown;
+      if (button.dataset.key === ' ') button.textContent = replayPaused ? 'Resume' : 'Pause';
+    }
+  }
+
   function fit() {
     const stage = document.getElementById('stage');
     const width = stage.clientWidth;
@@ -240,6 +261,17 @@ const BrawlPage = (() => {
       toggleFullScreen();
       event.target.blur();
     });
+    // The replay's controls type the replay's keys, by click or by touch.
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.addEventListener('click', (event) => {
+        queueKey({key: button.dataset.key, code: button.dataset.code, alt: false, ctrl: false,
+                  shift: false, meta: false});
+        if (button.dataset.key === ' ') replayPaused = !replayPaused;
+        showReplayControls(true);
+        // The keys go to the game again, not to the control.
+        event.target.blur();
+      });
+    }
     document.getElementById('again').addEventListener('click', (event) => {
       event.target.hidden = true;
       request = kAnotherGame;
@@ -318,6 +350,11 @@ const BrawlPage = (() => {
       document.getElementById('again').hidden = false;
     },
     showMessage,
+    notice,
+    replayControls: (shown) => {
+      replayPaused = false;
+      showReplayControls(shown);
+    },
   };
 })();
 
