@@ -390,8 +390,16 @@ std::string UsageText() {
          "The keys, the fighters' file and the exit statuses: man 6 brawlomatic\n";
 }
 
+// Where the install put the licence's text (the web page's build installs none).
+#ifndef BRAWL_INSTALLED_LICENCE
+#define BRAWL_INSTALLED_LICENCE "the LICENSE file"
+#endif
+
 std::string VersionText() {
   return "brawlomatic " BRAWL_VERSION
          "\n"
-         "Copyright (c) 2026 The Brawlomatic authors. MIT licence: see the LICENSE file.\n";
+         "Copyright (c) 2026 The Brawlomatic authors.\n"
+         "MIT licence, in " BRAWL_INSTALLED_LICENCE
+         ".\n"
+         "This is free software: there is NO WARRANTY, to the extent permitted by law.\n";
 }

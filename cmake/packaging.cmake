@@ -78,6 +78,10 @@ foreach(size 16 32 48 64 128 256)
     RENAME brawlomatic.png COMPONENT game)
 endforeach()
 
+# --version names the licence where the install puts it (its test checks the text).
+target_compile_definitions(brawl_app PUBLIC
+  BRAWL_INSTALLED_LICENCE="${CMAKE_INSTALL_FULL_DOCDIR}/LICENSE")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brawlomatic)
 set(CPACK_PACKAGE_VENDOR "The Brawlomatic authors")

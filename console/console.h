@@ -3,6 +3,7 @@
 // are the game's whole vocabulary for screen, keys, tunes and chance.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,26 @@ struct Console {
   bool polledBefore = false;
   // Told of each match's start, knockout and end, when someone watches.
   MatchWatcher* matchWatcher = nullptr;
+
+  // Folded waits (set by the front end's wiring; off, every beat is presented
+  // and waited as the game speaks it). On, a wait is owed rather than made: it
+  // is made only when what follows it shows something (a screen unlike the one
+  // shown), starts a note that sounds, or reads keys. A wait whose end would
+  // change nothing is folded into the next one, whose deadline still counts
+  // from it, so every frame and note keeps its moment and the machine wakes
+  // only to show or play something.
+  bool foldWaits = false;
+  // Whether a note the game plays is heard (false when muted: a note then
+  // ends no folded wait).
+  bool audible = true;
+  Nanos owedDeadline{-1};
+  bool owedByPoll = false;  // the owed wait is the rest of a short key poll
+  TextScreen shownScreen;
+  bool shownAny = false;
 };
+
+// Folds waits from here on, as above; `audible` is false when the notes are not heard.
+void FoldWaits(Console& con, bool audible);
 
 // Text screen. Texts are code page 437: write literals as "╔══╗"_cp.
 void ClearScreen(Console& con);
@@ -60,8 +80,13 @@ void PrintLine(Console& con, const char (&text)[N]) = delete;
 // Keyboard: the screen is shown first, then the key read.
 // The next waiting key, or the empty text when none is waiting. A poll waits
 // about 10 ms for a key; one that shows the same screen as the poll before it
-// waits up to a second, which no player can tell from polling.
+// is idle (KeySource::TakeKeyWhenIdle): up to a second, or on the terminal and
+// in the window until a key, a signal or a resize, which no player can tell
+// from polling.
 KeyCode PollKey(Console& con);
+// How long a poll of a screen just changed may wait for a key: short enough
+// that a polling loop feels instant, long enough that it does not spin.
+inline constexpr Nanos kShortPoll = std::chrono::milliseconds(10);
 // Waits for n keys and returns their characters in order, without echo. A key
 // without a character counts as one key and gives the character 0.
 std::string ReadKeys(Console& con, int n);

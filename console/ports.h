@@ -46,6 +46,12 @@ class KeySource {
   virtual std::optional<KeyCode> TakeKey(Nanos maxWait) = 0;
   // The next key, waiting as long as it takes, using no processor meanwhile.
   virtual KeyCode WaitKey() = 0;
+  // A poll made while the game is idle: the screen has not changed since the
+  // poll before, and a poll that brings no key changes nothing. A front end
+  // that counts no polls may wait for a key as long as it takes, with no timer
+  // (a signal or a resize still acted on at once); by default, and wherever
+  // polls are counted (a recording, a replay), it is one poll of `pollSpan`.
+  virtual std::optional<KeyCode> TakeKeyWhenIdle(Nanos pollSpan) { return TakeKey(pollSpan); }
 };
 
 // Monotonic time for pacing, and the time of day for reseeding.

@@ -1,5 +1,6 @@
 #include "console/text_screen.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -74,4 +75,14 @@ std::string FormatNumber(float value) {
     std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(magnitude));
   }
   return std::string(1, sign) + digits + " ";
+}
+
+bool TextScreen::SameCells(const TextScreen& other) const {
+  for (std::size_t row = 0; row < marks_.size(); ++row) {
+    if (marks_[row] == other.marks_[row]) continue;
+    const auto* mine = cells_.data() + row * kScreenColumns;
+    const auto* theirs = other.cells_.data() + row * kScreenColumns;
+    if (!std::equal(mine, mine + kScreenColumns, theirs)) return false;
+  }
+  return true;
 }

@@ -47,6 +47,10 @@ class TextScreen {
   // The codes of `length` cells from (row, column), as code page 437 text.
   std::string Codes(int row, int column, int length) const;
 
+  // The same cells (the cursor and the colour aside, which no display shows):
+  // rows with the same mark are not compared.
+  bool SameCells(const TextScreen& other) const;
+
   // The same cells, cursor and colour (the row marks aside).
   friend bool operator==(const TextScreen& a, const TextScreen& b) {
     return a.cells_ == b.cells_ && a.cursorRow_ == b.cursorRow_ &&

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the release files of the last commit, the same bytes on every run:
-#   release.sh [OUT]     into OUT (build-release/ by default):
+#   release.sh [OUT]     into OUT (build-dist/ by default):
 #     brawlomatic-VERSION.tar.gz       the source, from git (git archive)
 #     brawlomatic-web-VERSION.tar.gz   the web page's site (scripts/web.sh)
 #     brawlomatic_VERSION_ARCH.deb     the game for the terminal
@@ -13,7 +13,7 @@
 # build are mapped away, so two runs, in any folder, give the same files.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$(realpath -m "${1:-$root/build-release}")"
+out="$(realpath -m "${1:-$root/build-dist}")"
 bash "$root/scripts/setup.sh" release
 
 git -C "$root" rev-parse --verify -q HEAD >/dev/null ||

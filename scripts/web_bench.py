@@ -5,7 +5,12 @@
     and the match's length against the null backend's (the terminal's waits)
     for the same seed;
   - idle on the selection screen: the game's wakeups a second (every timer the
-    page sets is one of the game's waits; it sets no animation-frame callback)."""
+    page sets is one of the game's waits; it sets no animation-frame callback);
+  - the processor all of Chromium's processes use (renderer, GPU, browser and
+    the rest, from /proc), as a share of one core: over a match at "486"; idle
+    on the selection screen against a blank page; and a match with the
+    on-screen keys shown and #screen-text against the same match with both
+    taken out of the page."""
 
 import os
 import statistics
@@ -19,6 +24,52 @@ import web_support as web  # noqa: E402
 SEED = 2024
 LOADS = 7
 IDLE_SECONDS = 5
+CPU_IDLE_SECONDS = 20
+
+
+def chromium_seconds(page):
+    """The processor time (user and system, seconds) of every process under the driver's: Chromium's."""
+    parents = {}
+    times = {}
+    for name in os.listdir('/proc'):
+        if not name.isdigit():
+            continue
+        try:
+            with open('/proc/%s/stat' % name) as stat:
+                fields = stat.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        parents[int(name)] = int(fields[1])
+        times[int(name)] = int(fields[11]) + int(fields[12])
+    root = page.driver.service.process.pid
+    total = 0
+    for pid, ticks in times.items():
+        at = pid
+        while at in parents and at != root and at > 1:
+            at = parents[at]
+        if at == root and pid != root:
+            total += ticks
+    return total / os.sysconf('SC_CLK_TCK')
+
+
+def match_cpu(page, prepare=''):
+    """Chromium's share of a core over a match at "486" with the bench's seed, muted."""
+    page.open('?seed=%d&mute' % SEED)
+    page.wait_for('the speed screen', lambda: page.waiting() == 'key')
+    if prepare:
+        page.run(prepare)
+    page.run("brawlTest.type([{key: '2', code: 'Digit2'}, {key: 'Enter', code: 'Enter'}])")
+    page.wait_for('the match', lambda: not page.shows('Name:'), 120)
+    start, began = chromium_seconds(page), time.monotonic()
+    while not (page.shows('Wins: 1') and page.waiting() == 'timed'):
+        time.sleep(1)
+    return (chromium_seconds(page) - start) / (time.monotonic() - began)
+
+
+def idle_cpu(page):
+    start, began = chromium_seconds(page), time.monotonic()
+    time.sleep(CPU_IDLE_SECONDS)
+    return (chromium_seconds(page) - start) / (time.monotonic() - began)
 
 
 def text_of(screen):
@@ -76,6 +127,21 @@ def main():
         time.sleep(IDLE_SECONDS)
         waits = page.run('return brawlTest.waits') - waits
         print('idle on the selection screen: %.1f wakeups a second' % (waits / IDLE_SECONDS))
+
+        # Chromium's processes, all of them, as a share of one core.
+        shown = match_cpu(page, "document.getElementById('keys').hidden = false;")
+        print('match at "486" with the on-screen keys and #screen-text: Chromium\'s processes %.2f %% '
+              'of a core (goal: at most 1 %%)' % (100 * shown))
+        bare = match_cpu(page, "document.getElementById('keys').remove(); "
+                               "document.getElementById('screen-text').remove();")
+        print('the same match without them: %.2f %% of a core; with / without %.3f (goal: at most 1.10)'
+              % (100 * bare, shown / bare))
+        idle = idle_cpu(page)
+        page.driver.get('data:text/html,<title>blank</title>')
+        time.sleep(2)
+        blank = idle_cpu(page)
+        print('idle on the selection screen: %.3f %% of a core; a blank page %.3f %%; difference %.3f %% '
+              '(goal: at most 0.1 %%)' % (100 * idle, 100 * blank, 100 * (idle - blank)))
 
         # The same match with its screens recorded, for its length.
         page.open('?seed=%d&record&mute' % SEED)

@@ -106,6 +106,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     SameDraws sameDraws;
     SlowHeeding slowHeeding(terminal);
     Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
+    FoldWaits(con, !line.mute);
     RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
     (void)plan;
 #else
@@ -116,6 +117,7 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
     con.matchWatcher = ports.matchWatcher();
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
 #endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -148,6 +150,7 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
     con.matchWatcher = ports.matchWatcher();
+    FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
     if (line.seed) lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "console/console.h"
@@ -48,6 +49,75 @@ struct Fighters {
   std::string replayName;
 };
 
+// What the page's address holds: the choices a command line would, each taken
+// on its own, so that a wrong one is said and left out and the game still plays.
+struct PageChoices {
+  CommandLine line;
+  std::string messages;  // for the parameters left out, as the command line says them
+  bool help = false;
+  bool version = false;
+};
+
+// True when the parsed line sets no more than the page's own choices.
+bool OnlyPageChoices(const CommandLine& line) {
+  const CommandLine plain;
+  return line.action == CommandLine::Action::kPlay && line.dataPath.empty() && !line.window &&
+         line.fontPath.empty() && line.scale == plain.scale && line.recordPath.empty() &&
+         line.castPath.empty() && line.csv == plain.csv && line.jobs == plain.jobs &&
+         line.matches == plain.matches && line.checkPath.empty();
+}
+
+PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
+  PageChoices choices;
+  std::vector<std::string> taken;
+  for (const std::string& argument : arguments) {
+    const CommandLine one = ParseCommandLine({argument});
+    switch (one.action) {
+      case CommandLine::Action::kBadUsage:
+        choices.messages += "brawlomatic: " + ShowOutsideText(one.error) + "\n" + kTryHelp + "\n";
+        break;
+      case CommandLine::Action::kHelp:
+        choices.help = true;
+        break;
+      case CommandLine::Action::kVersion:
+        choices.version = true;
+        break;
+      default:
+        if (OnlyPageChoices(one)) {
+          taken.push_back(argument);
+        } else {
+          choices.messages += "brawlomatic: " + ShowOutsideText("?" + argument.substr(2)) +
+                              " is the command line's, not the page's; ?help lists the page's\n";
+        }
+    }
+  }
+  choices.line = ParseCommandLine(taken);
+  if (choices.line.action != CommandLine::Action::kPlay) {
+    choices.messages += "brawlomatic: " + ShowOutsideText(choices.line.error) + "\n";
+    choices.line = CommandLine{};
+  }
+  return choices;
+}
+
+// What ?help shows: the page's own parameters.
+constexpr char kPageHelp[] =
+    "The page takes these in its address,\n"
+    "after a ? and joined by & (?speed=1&seed=7):\n"
+    "?speed=1|2|3  how fast the game runs, with no\n"
+    "              speed screen: 1 \"286\" fastest,\n"
+    "              2 \"486\" the usual pace,\n"
+    "              3 \"32bis\" slowest\n"
+    "?seed=S       S a whole number: the same\n"
+    "              fighters for \"Random\", arenas\n"
+    "              and blows for the same keys\n"
+    "?demo         the matches play on their own\n"
+    "              until Esc\n"
+    "?mute         no sound (\"Sound on\" turns it\n"
+    "              back on)\n"
+    "?replay=FILE  replays a recording kept on\n"
+    "              this page's own site\n"
+    "?help         this text\n";
+
 // Reads and checks a recording as --replay does; one the game refuses shows
 // the command line's message ("FILE:LINE: reason") and is not taken.
 bool AcceptRecording(const std::string& path, const std::string& shownName, Fighters& fighters) {
@@ -76,6 +146,12 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   // it is kept in memory, and the fighters in use stay for when it is dropped.
   DiskDataFiles files;
   const DataFileRead read = files.Read(path);
+  if (read.outcome == DataFileRead::Outcome::kTooLarge) {
+    std::remove(path.c_str());
+    ShowPageMessage("brawlomatic: " + ShowOutsideText(name) +
+                    ": larger than 1 MiB; a fighter file or a recording is a few kilobytes\n");
+    return false;
+  }
   if (read.outcome == DataFileRead::Outcome::kRead && LooksLikeRecording(read.bytes)) {
     const bool taken = AcceptRecording(path, name, fighters);
     std::remove(path.c_str());
@@ -136,20 +212,14 @@ void Replay(WebPage& page, const Recording& recording, const std::string& name) 
 }  // namespace
 
 int main() {
-  const CommandLine line = ParseCommandLine(PageArguments());
-  switch (line.action) {
-    case CommandLine::Action::kPlay:
-      break;
-    case CommandLine::Action::kVersion:
-      ShowPageMessage(VersionText());
-      return 0;
-    case CommandLine::Action::kBadUsage:
-      ShowPageMessage("brawlomatic: " + ShowOutsideText(line.error) + "\n" + kTryHelp + "\n");
-      return 0;
-    default:
-      ShowPageMessage(UsageText());
-      return 0;
-  }
+  // A wrong parameter is said and the game plays without it; ?help and
+  // ?version are said beside the game, which plays on too.
+  const PageChoices choices = ReadPageChoices(PageArguments());
+  const CommandLine& line = choices.line;
+  std::string said = choices.messages;
+  if (choices.help) said += kPageHelp;
+  if (choices.version) said += VersionText();
+  if (!said.empty()) ShowPageMessage(said);
 
   WebPage page;
   DiskDataFiles dataFiles;
@@ -172,7 +242,13 @@ int main() {
       RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
       Console con(page, page, page, page, random, dataFiles);
       RunGame(con, fighters.name, {.speed = line.speed, .demo = line.demo});
-      page.OfferAnotherGame();
+      // Under the closing line, as the terminal prints it after the game, in the page's words.
+      if (!line.seed) page.OfferAnotherGame();
+      const std::string seedQuery = "?seed=" + std::to_string(*line.seed);
+      const std::string seedLine = "Played with " + seedQuery;
+      PrintLine(con, seedLine);
+      ShowScreen(con);
+      page.OfferAnotherGame(seedLine, seedQuery);
     } catch (const PageRestart&) {
       ShowPageMessage("");
     } catch (const std::exception& error) {

@@ -26,6 +26,13 @@
 
 namespace {
 
+// How often the process's threads have slept so far (each sleep is a wake-up).
+long ProcessWakeups() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
+
 double ProcessCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -81,11 +88,13 @@ class MatchWatch final : public Display {
     if (!inMatch && ground && cpuAtStart < 0) {
       inMatch = true;
       cpuAtStart = ProcessCpuSeconds();
+      wakeupsAtStart = ProcessWakeups();
       wallAtStart = SteadyNow();
       framesAtStart = window_.FramesShown();
     } else if (inMatch && screen.At(2, 25).code == 205) {
       inMatch = false;
       cpu = ProcessCpuSeconds() - cpuAtStart;
+      wakeups = ProcessWakeups() - wakeupsAtStart;
       wall = std::chrono::duration<double>(SteadyNow() - wallAtStart).count();
       frames = window_.FramesShown() - framesAtStart;
     }
@@ -94,6 +103,8 @@ class MatchWatch final : public Display {
   double cpuAtStart = -1;
   Nanos wallAtStart{0};
   long framesAtStart = 0;
+  long wakeupsAtStart = 0;
+  long wakeups = 0;
   double cpu = 0;
   double wall = 0;
   long frames = 0;
@@ -142,6 +153,7 @@ void BM_WindowMatchAt486(benchmark::State& state) {
   Nanos latest{0};
   Nanos lateTotal{0};
   long waits = 0;
+  long wakeups = 0;
   for (auto _ : state) {
     Window window(WindowSettings{});
     MatchWatch watch(window);
@@ -152,6 +164,7 @@ void BM_WindowMatchAt486(benchmark::State& state) {
     for (SDL_Event event : {KeyDown(SDLK_RETURN), KeyDown(SDLK_ESCAPE)}) SDL_PushEvent(&event);
     TimedWaits clock(window);
     Console con(watch, window, clock, silence, random, files);
+    FoldWaits(con, false);  // as the program does, muted
     RunGame(con, BRAWL_DATA_DIR "/gameplay.dat", {.speed = 2});
     latest = std::max(latest, clock.latest);
     lateTotal += clock.total;
@@ -159,10 +172,12 @@ void BM_WindowMatchAt486(benchmark::State& state) {
     cpu += watch.cpu;
     wall += watch.wall;
     frames += watch.frames;
+    wakeups += watch.wakeups;
   }
   state.counters["cpu/wall"] = wall > 0 ? cpu / wall : 0;
   state.counters["match_s"] = wall / static_cast<double>(state.iterations());
   state.counters["frames/s"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+  state.counters["wakeups/s"] = wall > 0 ? static_cast<double>(wakeups) / wall : 0;
   const auto ms = [](Nanos n) { return std::chrono::duration<double, std::milli>(n).count(); };
   state.counters["late_ms_mean"] = waits > 0 ? ms(lateTotal) / static_cast<double>(waits) : 0;
   state.counters["late_ms_most"] = ms(latest);

@@ -297,13 +297,16 @@ MatchFigures Session(const Paths& paths, const std::string& type, bool answerSyn
 }
 
 // The bare loop, on a pty of its own, for as many wake-ups at the match's pace.
-double LoopPerWake(const Paths& paths, const MatchFigures& match, bool writes) {
+double LoopPerWake(const Paths& paths, const MatchFigures& match, bool writes,
+                   bool nanosleep = false) {
   const long period = static_cast<long>(1e6 / std::max(1.0, match.wakesPerSecond));
   const long bytes = writes ? match.bytes / std::max(1L, match.reads) : 0;
   const long every = std::max(1L, match.wakeups / std::max(1L, match.reads));
-  Child child = Spawn({paths.loop, std::to_string(period), std::to_string(match.wakeups),
-                       std::to_string(bytes), std::to_string(every)},
-                      "xterm-256color");
+  std::vector<std::string> args = {paths.loop, std::to_string(period),
+                                   std::to_string(match.wakeups), std::to_string(bytes),
+                                   std::to_string(every)};
+  if (nanosleep) args.emplace_back("nanosleep");
+  Child child = Spawn(args, "xterm-256color");
   char buffer[65536];
   for (;;) {
     pollfd p{child.master, POLLIN, 0};
@@ -429,6 +432,13 @@ int main(int argc, char** argv) {
             " (%.2f times the writing loop's)\n",
             "", bare, writing, "", figures.cpuPerWake, figures.cpuPerWake / std::max(1e-9, bare),
             figures.cpuPerWake / std::max(1e-9, writing));
+        // The floor: clock_nanosleep to absolute deadlines and one write each,
+        // at the match's count of wake-ups, pace and bytes per write.
+        const double floor = LoopPerWake(paths, figures, true, true);
+        std::printf(
+            "%-22s the clock_nanosleep floor at the match's pace: %.1f us per wake-up;"
+            " the game's is %.2f times it (goal 1.3)\n",
+            "", floor, figures.cpuPerWake / std::max(1e-9, floor));
       }
     }
   }

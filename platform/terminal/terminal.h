@@ -70,6 +70,8 @@ class Terminal final : public Display, public KeySource, public Clock {
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
   KeyCode WaitKey() override;
+  // An idle screen sleeps until a key, a signal or a resize: no timer.
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override { return WaitKey(); }
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;

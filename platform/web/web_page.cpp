@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "console/cp437.h"
 #include "console/pc_palette.h"
 #include "platform/system/steady_clock.h"
 #include "platform/system/waiting_keys.h"
@@ -38,11 +39,11 @@ EM_JS(int, brawl_page_take_request, (char* path, int size), {
 EM_JS(void, brawl_page_play, (double frequency, double soundingNs, double silentNs), {
   BrawlPage.play(frequency, soundingNs, silentNs);
 });
-EM_JS(void, brawl_page_set_palette, (const std::uint8_t* rgb, int limit), {
-  BrawlPage.setPalette(HEAPU8.slice(rgb, rgb + 48), limit);
+EM_JS(void, brawl_page_set_screen, (const std::uint8_t* rgb, const std::uint32_t* unicode, int limit), {
+  BrawlPage.setScreen(HEAPU8.slice(rgb, rgb + 48), HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256), limit);
 });
-EM_JS(void, brawl_page_offer_another_game, (), {
-  BrawlPage.offerAnotherGame();
+EM_JS(void, brawl_page_offer_another_game, (const char* seedLine, const char* seedQuery), {
+  BrawlPage.offerAnotherGame(UTF8ToString(seedLine), UTF8ToString(seedQuery));
 });
 EM_JS(void, brawl_page_message, (const char* text), {
   BrawlPage.showMessage(UTF8ToString(text));
@@ -81,7 +82,9 @@ WebPage::WebPage() {
     rgb[at++] = color.green;
     rgb[at++] = color.blue;
   }
-  brawl_page_set_palette(rgb.data(), static_cast<int>(kMostWaitingKeys));
+  std::array<std::uint32_t, kCp437ToUnicode.size()> unicode{};
+  for (std::size_t code = 0; code < unicode.size(); ++code) unicode[code] = kCp437ToUnicode[code];
+  brawl_page_set_screen(rgb.data(), unicode.data(), static_cast<int>(kMostWaitingKeys));
 }
 
 void WebPage::Present(const TextScreen& screen) {
@@ -121,6 +124,10 @@ void WebPage::TakeEvents() {
   }
 }
 
+bool WebPage::Due(Nanos deadline) {
+  return Now() >= deadline && brawl_page_hidden() == 0;
+}
+
 void WebPage::YieldUntil(std::optional<Nanos> deadline) {
   // While the page is hidden only its being shown again (or a request) ends the wait.
   const bool hidden = brawl_page_hidden() != 0;
@@ -135,7 +142,7 @@ std::optional<KeyCode> WebPage::TakeKey(Nanos maxWait) {
   TakeEvents();
   for (bool first = true;; first = false) {
     if (auto key = waiting_.Take()) return key->key;
-    if (!first && Now() >= deadline && brawl_page_hidden() == 0) return std::nullopt;
+    if (!first && Due(deadline)) return std::nullopt;
     YieldUntil(deadline);
   }
 }
@@ -155,7 +162,7 @@ Nanos WebPage::Now() {
 
 void WebPage::SleepUntil(Nanos deadline) {
   TakeEvents();
-  while (Now() < deadline || brawl_page_hidden() != 0) YieldUntil(deadline);
+  while (!Due(deadline)) YieldUntil(deadline);
 }
 
 double WebPage::SecondsSinceMidnight() {
@@ -171,8 +178,8 @@ void WebPage::Play(const Note& note) {
                   static_cast<double>(note.silent.count()));
 }
 
-void WebPage::OfferAnotherGame() {
-  brawl_page_offer_another_game();
+void WebPage::OfferAnotherGame(const std::string& seedLine, const std::string& seedQuery) {
+  brawl_page_offer_another_game(seedLine.c_str(), seedQuery.c_str());
   for (;;) {
     // Enter plays again too; other keys wait.
     if (WaitKey() == kKeyEnter) throw PageRestart{};

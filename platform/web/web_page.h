@@ -42,13 +42,18 @@ class WebPage final : public Display, public KeySource, public Clock, public Aud
   void Play(const Note& note) override;
 
   // After the closing line: holds it and offers another game, until the
-  // player asks for one (PageRestart).
-  [[noreturn]] void OfferAnotherGame();
+  // player asks for one (PageRestart); with a seed line, the page offers it as
+  // a link to the address (`seedQuery`) that plays the same session.
+  [[noreturn]] void OfferAnotherGame(const std::string& seedLine = {},
+                                     const std::string& seedQuery = {});
 
  private:
   // Yields to the page until the deadline (none: until an event), a key, a
   // fighter file, a request for a new game, or the page being hidden or shown.
   void YieldUntil(std::optional<Nanos> deadline);
+  // True once the deadline has passed while the page is shown: a hidden page
+  // holds every wait, so that no beat is played unseen.
+  bool Due(Nanos deadline);
   // Takes the keys the page has seen into the waiting keys and acts on a new
   // game asked for.
   void TakeEvents();
@@ -56,7 +61,7 @@ class WebPage final : public Display, public KeySource, public Clock, public Aud
   WaitingKeys waiting_;
 };
 
-// Shows the text on the page, below the game (the messages a command line
+// Shows the text on the page, beside the game (the messages a command line
 // would write to standard error); the empty text hides it.
 void ShowPageMessage(const std::string& text);
 // Shows the text for a moment in the page's message area, as a notice (the

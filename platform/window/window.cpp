@@ -120,6 +120,7 @@ void Window::OpenVideo(const WindowSettings& settings) {
 
   wakeEvent_ = SDL_RegisterEvents(1);
   SDL_StartTextInput();
+  x11_ = ConnectionOf(window_);
   // Black until the game's first frame.
   Show(true);
 }
@@ -137,6 +138,8 @@ void Window::Close() {
 // Signals come through the notes' pipe, which SDL does not watch. This thread
 // does, and wakes the game's wait on SDL's events with an event of its own.
 void Window::StartSignalWatch() {
+  // On X the game's own wait watches the notes' pipe with the connection.
+  if (x11_.fd >= 0) return;
   if (pipe2(stopWatch_, O_CLOEXEC | O_NONBLOCK) != 0) {
     throw WindowError("cannot create the window's signal pipe");
   }
@@ -354,6 +357,22 @@ void Window::ActOnSignals() {
 
 void Window::WaitForEvents(std::optional<Nanos> deadline, bool closeEnds) {
   SDL_Event event;
+  if (x11_.fd >= 0) {
+    // On X: one wait on the connection, the signal notes and the deadline
+    // together; the connection is read only when it has something, or when the
+    // X library already holds events read with a reply.
+    bool pump = x11_.Held();
+    if (!pump && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+      pump = WaitForFileOrSignal(x11_.fd, POLLIN, deadline).ready;
+    }
+    if (pump) SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      Handle(event);
+    }
+    ActOnSignals();
+    if (closeEnds && closeAsked_) throw WindowClosed();
+    return;
+  }
   int got = 0;
   if (deadline) {
     const Nanos left = std::max(Nanos{0}, *deadline - Now());
@@ -396,6 +415,11 @@ Nanos Window::Now() {
 }
 
 void Window::SleepUntil(Nanos deadline) {
+  if (x11_.fd >= 0) {
+    // The machine's own wait ends on time: one wait a wake-up.
+    while (Now() < deadline) WaitForEvents(deadline);
+    return;
+  }
   // SDL's event wait counts whole milliseconds and may end up to 0.1 % of the
   // wait late (poll's slack). It takes the wait to a little before the
   // deadline; the machine's own wait (platform/system/signal_wait.h) takes the rest

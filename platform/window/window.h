@@ -21,6 +21,7 @@
 #include "platform/window/window_font.h"
 #include "platform/window/window_frame.h"
 #include "platform/window/window_keys.h"
+#include "platform/window/x11_display.h"
 
 // The player closed the window: the game ends at once.
 class WindowClosed : public std::runtime_error {
@@ -48,6 +49,8 @@ class Window final : public Display, public KeySource, public Clock {
   void Present(const TextScreen& screen) override;
   std::optional<KeyCode> TakeKey(Nanos maxWait) override;
   KeyCode WaitKey() override;
+  // An idle screen sleeps until a key, a signal or a window event: no timer.
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override { return WaitKey(); }
   Nanos Now() override;
   void SleepUntil(Nanos deadline) override;
   double SecondsSinceMidnight() override;
@@ -113,6 +116,7 @@ class Window final : public Display, public KeySource, public Clock {
   bool closeAsked_ = false;
   bool pressedOrClicked_ = false;
   long framesShown_ = 0;
+  X11Connection x11_;            // on X, the wait watches the connection itself
   std::uint32_t wakeEvent_ = 0;  // SDL event type the signal watch sends
   int stopWatch_[2] = {-1, -1};  // a pipe that ends the signal watch
   std::thread signalWatch_;

@@ -91,3 +91,22 @@ void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> l
   IoErrorHandler* before = setHandler(&DisplayGone);
   if (before != &DisplayGone) previousHandler = before;
 }
+
+bool X11Connection::Held() const {
+  // QueuedAlready: what the library holds, with no system call.
+  return eventsQueued != nullptr && eventsQueued(display, QueuedAlready) > 0;
+}
+
+X11Connection ConnectionOf(SDL_Window* window) {
+  X11Connection connection;
+  Display* display = nullptr;
+  ::Window x11Window = 0;
+  if (!X11Of(window, display, x11Window)) return connection;
+  auto* number = XlibFunction<int(Display*)>("XConnectionNumber");
+  auto* queued = XlibFunction<int(Display*, int)>("XEventsQueued");
+  if (number == nullptr || queued == nullptr) return connection;
+  connection.fd = number(display);
+  connection.display = display;
+  connection.eventsQueued = queued;
+  return connection;
+}

@@ -18,3 +18,16 @@ bool WindowManagerRuns(SDL_Window* window);
 // server of `window` goes away, before the X library's own line and exit.
 // Safe to call where the window is not on X: nothing is done.
 void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> lastWords);
+
+// The X connection's file and whether events are already held in the X
+// library's queue (read with a reply, so the file does not show them), for a
+// wait that watches the connection itself. -1 and false where the window is
+// not on X.
+struct _XDisplay;
+struct X11Connection {
+  int fd = -1;
+  _XDisplay* display = nullptr;
+  int (*eventsQueued)(_XDisplay*, int) = nullptr;
+  bool Held() const;
+};
+X11Connection ConnectionOf(SDL_Window* window);

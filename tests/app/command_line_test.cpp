@@ -109,7 +109,14 @@ TEST(CommandLine, VersionNamesTheLicence) {
   const std::string version = VersionText();
   EXPECT_TRUE(version.starts_with("brawlomatic " BRAWL_VERSION "\n")) << version;
   EXPECT_NE(version.find("MIT"), std::string::npos) << version;
-  EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 2) << version;
+  // Where the installed licence is, and that nothing is warranted.
+  EXPECT_NE(version.find("MIT licence, in " BRAWL_INSTALLED_LICENCE ".\n"), std::string::npos)
+      << version;
+  EXPECT_TRUE(std::string_view(BRAWL_INSTALLED_LICENCE).ends_with("/share/doc/brawlomatic/LICENSE"))
+      << BRAWL_INSTALLED_LICENCE;
+  EXPECT_TRUE(version.ends_with("there is NO WARRANTY, to the extent permitted by law.\n"))
+      << version;
+  EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 4) << version;
 }
 
 // The options for people who edit, balance or watch.

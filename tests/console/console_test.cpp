@@ -132,3 +132,32 @@ TEST(Console, APollThatShowsTheSameScreenAgainMayWaitLongForAKey) {
   EXPECT_LE(keys.waits[3], 10ms) << "the screen changed back: still a change";
   EXPECT_GE(keys.waits[4], 500ms);
 }
+
+TEST(Console, OnlyAPollOfAnUnchangedScreenMayWaitForAKeyWithNoTimer) {
+  // Records which polls were made as idle ones, and hands out a key at each.
+  class IdleRecorder final : public KeySource {
+   public:
+    std::vector<char> polls;  // 't': a timed poll, 'i': an idle one
+    std::optional<KeyCode> TakeKey(Nanos) override {
+      polls.push_back('t');
+      return std::nullopt;
+    }
+    KeyCode WaitKey() override { return "x"; }
+    std::optional<KeyCode> TakeKeyWhenIdle(Nanos) override {
+      polls.push_back('i');
+      return "k";
+    }
+  } keys;
+  TestConsole t;
+  Console con(t.con.display, keys, t.con.clock, t.con.audio, t.con.random, t.con.dataFiles);
+
+  EXPECT_EQ(PollKey(con), kNoKey);  // the first poll of a screen
+  EXPECT_EQ(PollKey(con), "k") << "the idle poll's key is the poll's";
+  PrintText(con, "x"_cp);
+  PollKey(con);
+  ClearScreen(con);
+  PollKey(con);
+  PollKey(con);
+  EXPECT_EQ(std::string(keys.polls.begin(), keys.polls.end()), "titti");
+  EXPECT_TRUE(t.WaitTicks().empty()) << "no poll is a wait of the game's";
+}

@@ -193,3 +193,28 @@ TEST(NumberFormat, PrintNumberLineWritesTheNumberAndEndsTheLine) {
   PrintNumberLine(t.con, -4);
   EXPECT_EQ(TextAt(t.con.screen, 5, 1, 4), "-4  ");
 }
+
+TEST(TextScreen, SameCellsLooksAtTheCellsAloneWhateverTheMarksSay) {
+  TextScreen shown;
+  shown.MoveCursor(5, 10);
+  shown.Write("ab");
+  TextScreen now = shown;
+  EXPECT_TRUE(now.SameCells(shown)) << "a copy, marks and all";
+  now.MoveCursor(20, 3);
+  now.ChangeColor(12);
+  EXPECT_TRUE(now.SameCells(shown)) << "the cursor and the colour do not show";
+  now.ChangeColor(7);
+  now.MoveCursor(5, 10);
+  now.Write("ab");
+  EXPECT_NE(now.RowMark(5), shown.RowMark(5));
+  EXPECT_TRUE(now.SameCells(shown)) << "the row written again holds what it held";
+  now.MoveCursor(5, 11);
+  now.Write("c");
+  EXPECT_FALSE(now.SameCells(shown));
+  EXPECT_FALSE(shown.SameCells(now));
+  TextScreen colored = shown;
+  colored.ChangeColor(4);
+  colored.MoveCursor(25, 80);
+  colored.Write(" ");
+  EXPECT_FALSE(colored.SameCells(shown)) << "a blank's colour is a cell's too";
+}

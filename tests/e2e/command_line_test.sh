@@ -20,7 +20,11 @@ run --help
 run --version
 [ "$status" = 0 ] || fail "--version exits with $status"
 [[ "$(head -n 1 <<<"$out")" =~ ^brawlomatic\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version prints: $out"
-[[ "$(sed -n 2p <<<"$out")" == *MIT* && "$(wc -l <<<"$out")" = 2 ]] || fail "--version has no licence line: $out"
+[[ "$(sed -n 3p <<<"$out")" == *MIT* && "$(wc -l <<<"$out")" = 4 ]] || fail "--version has no licence line: $out"
+# The licence it names is where the install puts it, and nothing is warranted.
+[[ "$(sed -n 3p <<<"$out")" =~ ^MIT\ licence,\ in\ /.*/share/doc/brawlomatic/LICENSE\.$ ]] ||
+  fail "--version does not say where the licence is installed: $out"
+[[ "$(sed -n 4p <<<"$out")" == *"NO WARRANTY"* ]] || fail "--version has no no-warranty line: $out"
 
 # The short forms print the same.
 run -h

@@ -24,8 +24,19 @@ text="$(render 2>"${TMPDIR:-/tmp}/brawl-man-$$.err")" || { echo "FAIL: the page 
 warnings="$(cat "${TMPDIR:-/tmp}/brawl-man-$$.err")"
 rm -f "${TMPDIR:-/tmp}/brawl-man-$$.err"
 [ -z "$warnings" ] || { echo "FAIL: rendering warns:"$'\n'"$warnings" >&2; failed=1; }
-for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS FILES ENVIRONMENT "EXIT STATUS"; do
+# Every section, in the order man-pages(7) gives (KEYS, the game's own, with
+# the description); SEE ALSO names the programs and pages the game works with.
+sections=(NAME SYNOPSIS DESCRIPTION KEYS OPTIONS "EXIT STATUS" ENVIRONMENT FILES NOTES BUGS
+  AUTHORS "SEE ALSO")
+for section in "${sections[@]}"; do
   grep -qx "$section" <<<"$text" || { echo "FAIL: the page has no $section section" >&2; failed=1; }
+done
+shown="$(grep -xE '[A-Z][A-Z ]+' <<<"$text" | tr '\n' '|')"
+[ "$shown" = "$(printf '%s|' "${sections[@]}")" ] ||
+  { echo "FAIL: the sections are, in order: $shown" >&2; failed=1; }
+for page_named in 'asciinema(1)' 'tmux(1)' 'terminfo(5)'; do
+  sed -n '/^SEE ALSO$/,$p' <<<"$text" | grep -qF "$page_named" ||
+    { echo "FAIL: SEE ALSO does not name $page_named" >&2; failed=1; }
 done
 grep -q "^\.TH BRAWLOMATIC 6 .*\"Brawlomatic $version\"" "$page" ||
   { echo "FAIL: the page's title line does not carry version $version" >&2; failed=1; }

@@ -4,6 +4,7 @@
 // so a test sees frames, waits, notes and reseeds in the order they happened.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -106,6 +107,69 @@ class TestConsole final : Display, KeySource, Clock, AudioSink, RandomSource, Da
 
   SeededRandom fallback_;
   DiskDataFiles disk_;
+};
+
+// A Console on the test Console's ports as a machine runs them: a poll that
+// finds no key takes its time on the virtual clock (the test Console's own
+// polls take none), and the key of an idle poll comes once the short poll
+// before it has run out, as a player who types poll by poll would. It keeps
+// one timeline with the time of everything: frames and notes as the player
+// meets them, key reads, and the waits the machine is asked for (by their
+// deadlines), for comparing the game with its waits folded and not.
+class TimedPorts final : public Display, public KeySource, public Clock, public AudioSink {
+ public:
+  struct Happening {
+    enum class Kind { kFrame, kNote, kKeys, kWait } kind;
+    Nanos at;
+    TextScreen screen;  // of a frame
+  };
+  explicit TimedPorts(TestConsole& t)
+      : con(*this, *this, *this, *this, t.con.random, t.con.dataFiles), t_(t) {}
+  TimedPorts(const TimedPorts&) = delete;
+  TimedPorts& operator=(const TimedPorts&) = delete;
+
+  Console con;
+  std::vector<Happening> timeline;
+  long machineWaits = 0;
+
+  void Present(const TextScreen& screen) override {
+    timeline.push_back({Happening::Kind::kFrame, t_.now, screen});
+    t_.con.display.Present(screen);
+  }
+  void Play(const Note& note) override {
+    timeline.push_back({Happening::Kind::kNote, t_.now, {}});
+    t_.con.audio.Play(note);
+  }
+  std::optional<KeyCode> TakeKey(Nanos maxWait) override {
+    timeline.push_back({Happening::Kind::kKeys, t_.now, {}});
+    std::optional<KeyCode> key = t_.con.keys.TakeKey(maxWait);
+    shortPollEnds_ = Nanos{-1};
+    if (!key) {
+      t_.now += maxWait;
+      if (maxWait == Nanos{0}) shortPollEnds_ = t_.now + kShortPoll;
+    }
+    return key;
+  }
+  std::optional<KeyCode> TakeKeyWhenIdle(Nanos pollSpan) override {
+    t_.now = std::max(t_.now, shortPollEnds_);
+    return TakeKey(pollSpan);
+  }
+  KeyCode WaitKey() override {
+    timeline.push_back({Happening::Kind::kKeys, t_.now, {}});
+    return t_.con.keys.WaitKey();
+  }
+  Nanos Now() override { return t_.now; }
+  void SleepUntil(Nanos deadline) override {
+    ++machineWaits;
+    timeline.push_back({Happening::Kind::kWait, deadline, {}});
+    t_.con.clock.SleepUntil(deadline);
+  }
+  double SecondsSinceMidnight() override { return t_.con.clock.SecondsSinceMidnight(); }
+  void HeedSignals() override { t_.con.clock.HeedSignals(); }
+
+ private:
+  TestConsole& t_;
+  Nanos shortPollEnds_{-1};
 };
 
 // The text of `length` cells from (row, column) of a frame, as UTF-8 (so tests

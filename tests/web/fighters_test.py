@@ -69,6 +69,10 @@ def main():
             web.drop(page, os.path.join(folder, refused))
             message = page.driver.find_element('id', 'message')
             page.wait_for('the refusal of ' + refused, lambda: message.is_displayed())
+            if refused == 'huge.dat':
+                # The page says what is wrong with it, not that it is missing.
+                expected = subprocess.CompletedProcess([], 1, 'brawlomatic: huge.dat: larger than 1 MiB; '
+                                                       'a fighter file or a recording is a few kilobytes\n')
             checks.check(expected.returncode == 1 and message.get_attribute('textContent') == expected.stdout,
                          refused + ': the page shows what --check says of it (%d lines)' % expected.stdout.count('\n'))
             page.run("document.getElementById('message').hidden = true")

@@ -74,18 +74,26 @@ def main():
         page.wait_for('the speed screen', lambda: page.shows('Your computer speed is') and page.waiting() == 'key')
         cells, pixels = check_canvas(page, glyphs, checks, 'speed screen')
         check_known_cell(page, cells, pixels, glyphs, 'Your computer speed is', checks)
-        shown = page.run('''const c = document.getElementById('screen').getBoundingClientRect();
+        shown = page.run('''const p = document.getElementById('picture');
+                            const c = p.getBoundingClientRect();
                             return [c.width, c.height, c.left, c.top, innerWidth, innerHeight,
-                                    getComputedStyle(document.getElementById('screen')).imageRendering];''')
+                                    getComputedStyle(p).imageRendering, p.width, p.height];''')
         checks.check(abs(shown[0] * 3 - shown[1] * 4) <= 4, 'the picture is shown at 4:3 (%r)' % shown[:2])
-        checks.check(shown[6] == 'pixelated', 'the picture is scaled with sharp pixels')
+        # Sharp pixels: the screen enlarged by whole numbers with sharp pixels, at
+        # least to the size shown, which the browser reduces smoothly.
+        across, down = shown[7] / 720, shown[8] / 400
+        checks.check(across == int(across) and down == int(down) and shown[7] >= shown[0] - 1
+                     and shown[8] >= shown[1] - 1
+                     and shown[6] == ('pixelated' if (shown[7], shown[8]) == tuple(shown[:2]) else 'auto'),
+                     'the picture is the screen enlarged %gx%g, shown at %gx%g (%s)'
+                     % (across, down, shown[0], shown[1], shown[6]))
 
         # The full-screen button shows the picture alone on the whole screen, and takes it back.
         full = page.driver.find_element('id', 'full')
         full.click()
         page.wait_for('full screen', lambda: page.run('return document.fullscreenElement?.id') == 'stage')
         def fitted():
-            return page.run('''const c = document.getElementById('screen').getBoundingClientRect();
+            return page.run('''const c = document.getElementById('picture').getBoundingClientRect();
                                const stage = document.fullscreenElement;
                                return [c.width, c.height, stage.clientWidth, stage.clientHeight];''')
 

@@ -91,7 +91,7 @@ def main():
         faster = page.driver.find_element('css selector', '#controls button.replay[data-key="+"]')
         faster.click()
         faster.click()
-        notice = page.driver.find_element('id', 'notice')
+        notice = page.driver.find_element('id', 'pace')
         page.wait_for('the pace in the message area', lambda: notice.is_displayed()
                       and notice.get_attribute('textContent') == 'Replay pace: \u00d74')
         page.wait_for('the notice to go', lambda: not notice.is_displayed(), 10)

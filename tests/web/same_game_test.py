@@ -40,10 +40,17 @@ def main():
 
     checks.check(len(expected_screens) > 50, 'the null backend showed a whole session (%d screens)'
                  % len(expected_screens))
+    # Then, as the terminal prints it after the game, the seed's line under the closing line.
+    seeded = screens[len(expected_screens):]
+    screens = screens[:len(expected_screens)]
     first_difference = next((at for at, (a, b) in enumerate(zip(screens, expected_screens)) if a != b), None)
     checks.check(len(screens) == len(expected_screens) and first_difference is None,
                  'the page showed the null backend\'s %d screens in order (page %d, first difference at %r)'
                  % (len(expected_screens), len(screens), first_difference))
+    closing = web.unicode_text(expected_screens[-1]).split('\n')
+    closing[1] = ('Played with ?seed=%d' % SEED).ljust(web.COLUMNS)
+    checks.check(len(seeded) == 1 and web.unicode_text(seeded[0]).split('\n') == closing,
+                 'the closing screen gains the line "Played with ?seed=%d" under the closing line' % SEED)
     same_notes = len(notes) == len(expected_notes) and all(
         abs(frequency - expected[0]) <= 1e-3 * expected[0] and int(sounding) == expected[1]
         and int(silent) == expected[2] for (frequency, sounding, silent), expected in zip(notes, expected_notes))

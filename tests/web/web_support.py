@@ -232,3 +232,97 @@ class Checks:
             print('%d check(s) failed' % len(self.failures))
             sys.exit(1)
         print('all checks passed')
+
+
+# Code page 437's glyphs as Unicode: the control codes' pictures, then Python's own table.
+_LOW_GLYPHS = ' ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼'
+
+
+def unicode_text(screen):
+    """A screen as brawl_null_screens prints it (hex code and colour per cell), as 25 lines of Unicode."""
+    characters = []
+    for at in range(0, len(screen), 4):
+        code = int(screen[at:at + 2], 16)
+        if code < 32:
+            characters.append(_LOW_GLYPHS[code])
+        elif code == 127:
+            characters.append('⌂')
+        else:
+            characters.append(bytes([code]).decode('cp437'))
+    return '\n'.join(''.join(characters[row * COLUMNS:(row + 1) * COLUMNS]) for row in range(ROWS))
+
+
+def emulate_phone(page, width, height):
+    """The page on a phone: its viewport, a coarse pointer and touch events."""
+    page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': True})
+    page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+    page.driver.execute_cdp_cmd('Emulation.setEmitTouchEventsForMouse', {'enabled': True, 'configuration': 'mobile'})
+
+
+def touch(page, points):
+    """One finger along the points (CSS pixels), as the phone's touch screen gives it."""
+    first = points[0]
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+        'type': 'touchStart', 'touchPoints': [{'x': first[0], 'y': first[1]}]})
+    for x, y in points[1:]:
+        page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {
+            'type': 'touchMove', 'touchPoints': [{'x': x, 'y': y}]})
+    page.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+
+def rect(page, selector):
+    """An element's box on the page: left, top, width, height in CSS pixels."""
+    return page.run('''const box = document.querySelector(arguments[0]).getBoundingClientRect();
+                       return [box.left, box.top, box.width, box.height];''', selector)
+
+
+def tap_key(page, name):
+    """A tap in the middle of the on-screen key named `name` (its data-key)."""
+    left, top, width, height = rect(page, 'button[data-key="%s"]' % name)
+    touch(page, [(left + width / 2, top + height / 2)])
+
+
+def screenshot(page):
+    """What the browser shows, as (width, height, RGB bytes): its PNG screenshot, decoded here."""
+    import struct
+    import zlib
+    png = page.driver.get_screenshot_as_png()
+    at = 8
+    data = b''
+    while at < len(png):
+        length, kind = struct.unpack('>I4s', png[at:at + 8])
+        body = png[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, color, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            assert depth == 8 and color in (2, 6) and interlace == 0, 'an unexpected PNG'
+        elif kind == b'IDAT':
+            data += body
+        at += 12 + length
+    raw = zlib.decompress(data)
+    channels = 3 if color == 2 else 4
+    stride = width * channels
+    rows = []
+    previous = bytearray(stride)
+    at = 0
+    for _ in range(height):
+        kind = raw[at]
+        line = bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for x in range(stride):
+            left = line[x - channels] if x >= channels else 0
+            up = previous[x]
+            corner = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line) if channels == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
+        previous = line
+    return width, height, b''.join(rows)
