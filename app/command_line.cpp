@@ -33,6 +33,7 @@ enum LongOnlyKey : int {
   kSvgKey,
   kWatchKey,
   kResultsKey,
+  kLinkKey,
 };
 
 // Every option the game takes. Adding one is a line here and a case in
@@ -65,6 +66,7 @@ constexpr OptionRow kOptions[] = {
     {"svg", kSvgKey, required_argument, "a file name"},
     {"watch", kWatchKey, required_argument, "a file name"},
     {"results", kResultsKey, required_argument, "a file name"},
+    {"link", kLinkKey, required_argument, "a file name"},
 };
 
 constexpr int kLargestScale = 16;
@@ -160,6 +162,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   // reorder it, so it gets copies.
   std::vector<std::string> words = {"brawlomatic"};
   words.insert(words.end(), args.begin(), args.end());
+  // "--li" meant --list before --link came, and still does.
+  for (std::string& word : words) {
+    if (word == "--") break;
+    if (word == "--li" || word.starts_with("--li=")) word.insert(4, "st");
+  }
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
@@ -273,6 +280,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         path = optarg;
         break;
       }
+      case kLinkKey:
+        if (*optarg == '\0') return BadUsage(MissingArgument(key));
+        if (!SetTool(line, CommandLine::Action::kLink))
+          return BadUsage("--link goes without --check, --simulate or --list");
+        line.linkPath = optarg;
+        break;
       case ':':
         return BadUsage(MissingArgument(optopt));
       default: {
@@ -310,6 +323,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return BadUsage("--check --watch FILE checks FILE alone");
   if (!line.resultsPath.empty() && line.action != CommandLine::Action::kPlay)
     return BadUsage("--results is for the game, not for --check, --simulate or --list");
+  if (line.action == CommandLine::Action::kLink &&
+      (!line.dataPath.empty() || line.seed || line.mute))
+    return BadUsage("--link takes its file alone");
   if (line.action != CommandLine::Action::kPlay && (line.demo || line.speed != 0))
     return BadUsage("--demo and --speed are for the game, not for --check, --simulate or --list");
   if (line.action != CommandLine::Action::kPlay && line.window)
@@ -356,7 +372,8 @@ std::string UsageText() {
          "      --record FILE  keep the session in FILE as it is played: the keys, the\n"
          "                   seed, the speed and the fighters\n"
          "      --replay FILE  play the session kept in FILE again, frame for frame\n"
-         "                   (Esc ends it)\n"
+         "                   (Esc ends it); FILE may be a share link: the page's\n"
+         "                   address with its #replay=..., or that part alone\n"
          "      --cast FILE  write what the terminal shows to FILE as an asciicast for\n"
          "                   asciinema; with --replay, at once and with no terminal\n"
          "      --results FILE  add a CSV line to FILE for each match: the time, both\n"
@@ -378,6 +395,9 @@ std::string UsageText() {
          "      --jobs N        with --simulate: play the pairings on N threads (default:\n"
          "                      one per processor); the same report for any N\n"
          "      --list          print the roster as a table\n"
+         "      --link FILE     print the share link (#replay=... or #fighters=...) of a\n"
+         "                      recording or a fighter file, to put after the page's\n"
+         "                      address\n"
          "\n"
          "Without --data the fighters come from the first gameplay.dat found in:\n"
          "  the current folder,\n"

@@ -9,7 +9,7 @@
 
 struct CommandLine {
   // kCheck, kSimulate and kList are the tools for people who edit gameplay.dat.
-  enum class Action { kPlay, kHelp, kVersion, kBadUsage, kCheck, kSimulate, kList };
+  enum class Action { kPlay, kHelp, kVersion, kBadUsage, kCheck, kSimulate, kList, kLink };
   Action action = Action::kPlay;
   std::string dataPath;  // --data FILE; empty: look for gameplay.dat in the usual places
   bool mute = false;
@@ -31,8 +31,9 @@ struct CommandLine {
   int scale = 0;         // --scale N; 0: the largest size that fits the screen
 
   std::string recordPath;   // --record FILE: keep the session in FILE
-  std::string replayPath;   // --replay FILE: play the session kept in FILE
+  std::string replayPath;   // --replay FILE or LINK: play the session kept in FILE or a share link
   std::string castPath;     // --cast FILE: what the terminal shows, as an asciicast
+  std::string linkPath;     // --link FILE: the share link of a recording or a fighter file
   std::string resultsPath;  // --results FILE: one CSV line a match, added to FILE
 };
 

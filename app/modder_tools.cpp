@@ -9,6 +9,7 @@
 #include "console/outside_text.h"
 #include "modding/check_watch.h"
 #include "modding/data_check.h"
+#include "modding/link_command.h"
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
 #include "modding/simulate_command.h"
@@ -53,7 +54,9 @@ int RunModderTool(const CommandLine& line) {
   std::ostream out(&outBuf);
   std::ostream err(&errBuf);
   int status = 0;
-  if (line.action == CommandLine::Action::kCheck && !line.watchPath.empty()) {
+  if (line.action == CommandLine::Action::kLink) {
+    status = RunLinkCommand(line.linkPath, out, err);
+  } else if (line.action == CommandLine::Action::kCheck && !line.watchPath.empty()) {
     status = RunCheckWatch(line.watchPath, out, err);
   } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.

@@ -11,6 +11,7 @@
 
 #include "app/match_log.h"
 #include "recording/cast_file.h"
+#include "recording/share_link.h"
 #include "recording/whole_write.h"
 
 OwnedFd::~OwnedFd() {
@@ -76,13 +77,16 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   }
 
   if (!line.replayPath.empty()) {
-    CheckedRecording checked = ReadCheckedRecording(line.replayPath, files);
+    // A share link is read as the file it came from would be.
+    const bool link = LooksLikeShareLink(line.replayPath);
+    CheckedRecording checked = link ? ReadCheckedLink(line.replayPath)
+                                    : ReadCheckedRecording(line.replayPath, files);
     if (!checked.recording) {
-      plan.error = checked.Where(line.replayPath) + ": " + checked.reason;
+      plan.error = checked.Where(link ? kLinkSource : line.replayPath) + ": " + checked.reason;
       return plan;
     }
     plan.replay = std::move(checked.recording);
-    plan.replayPath = line.replayPath;
+    plan.replayPath = link ? kLinkSource : line.replayPath;
     plan.seeded = true;
     plan.seed = plan.replay->seed;
     plan.speed = plan.replay->speed;

@@ -36,6 +36,9 @@ brawl_system_library(x11 HEADERS "X11/.*")
 brawl_system_library(dl HEADERS "dlfcn\\.h" LINK ${CMAKE_DL_LIBS})
 brawl_system_library(threads HEADERS "pthread\\.h" LINK Threads::Threads)
 brawl_system_library(emscripten HEADERS "emscripten\\.h|emscripten/.*")
+# Share links: raw deflate, and the SHA-256 that names the shipped fighters.
+brawl_system_library(zlib HEADERS "zlib\\.h" LINK PkgConfig::ZLIB)
+brawl_system_library(nettle HEADERS "nettle/.*" LINK PkgConfig::NETTLE)
 
 # The game: what a player sees and hears, on every front end.
 brawl_part(console FOLDERS console ON machine page)
@@ -52,7 +55,7 @@ brawl_part(web FOLDERS platform/web SEES system USES emscripten ON page)
 # The rooms above the game: recordings and casts, the modders' tools, and the
 # app that wires a session (it reaches the sound and the window through their
 # modules), with the programs' entry points in a folder of their own.
-brawl_part(recording FOLDERS recording SEES core terminal)
+brawl_part(recording FOLDERS recording SEES core terminal USES zlib nettle)
 brawl_part(modding FOLDERS modding SEES recording)
 brawl_part(app FOLDERS app SEES modding audio window)
 brawl_part(entry FOLDERS app/entry SEES app web PROGRAMS ON machine page)

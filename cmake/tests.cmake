@@ -72,7 +72,7 @@ if(BRAWL_TESTS)
     set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300 LABELS e2e)
     # The same on the terminal types players have most (the window's test
     # draws in no terminal; the recording's casts are composed for one type).
-    if(name STREQUAL "window_test" OR name STREQUAL "recording_test")
+    if(name STREQUAL "window_test" OR name STREQUAL "recording_test" OR name STREQUAL "share_link_test")
       continue()
     endif()
     foreach(type xterm-256color screen-256color linux xterm)

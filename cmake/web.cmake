@@ -9,6 +9,9 @@ if(NOT EXISTS "${BRAWL_WEB_GLYPHS}")
                       "(scripts/web.sh makes it with brawl_web_glyphs)")
 endif()
 
+# Every part of the page is compiled for size (after the build type's -O3).
+add_compile_options(-Oz -flto)
+add_link_options(-flto)
 add_library(brawl_web_system STATIC platform/system/data_files.cpp platform/system/steady_clock.cpp)
 target_include_directories(brawl_web_system PUBLIC ${layer_roots}/system)
 target_link_libraries(brawl_web_system PUBLIC brawl_console)
@@ -35,15 +38,18 @@ target_compile_definitions(brawlomatic PRIVATE BRAWL_VERSION="${PROJECT_VERSION}
 target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
 # Asyncify lets the game's waits yield to the page; the page's script reaches
 # the file system to hand the game a fighter file.
-target_link_options(brawlomatic PRIVATE -O2 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+# Built for size: the page arrives over the network, and -Oz here (with
+# binaryen's wasm-opt, which emcc runs at -Oz too) costs the game no frame.
+target_link_options(brawlomatic PRIVATE -Oz -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
-  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort)
-target_compile_options(brawlomatic PRIVATE -O2)
+  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc)
 
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 set(site_files
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/offline.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/manifest.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/data/gameplay.dat)
 # Copied on every build, so that a change to the page alone reaches site/ too.
 add_custom_target(brawl_site ALL

@@ -27,7 +27,6 @@ void PrintNumberLine(Console& con, float value) {
 }
 
 namespace {
-constexpr Nanos kPollIdle = kShortPoll;
 // How long a poll may wait when the screen has not changed since the last one:
 // the game then wakes once a second at most while nobody types.
 constexpr Nanos kPollIdleLong = std::chrono::seconds(1);
@@ -51,8 +50,9 @@ void MakeOwedWait(Console& con) {
 }
 
 // Hands the screen to the display. With waits folded, a screen whose cells are
-// those shown (no display shows the cursor or the colour) is not handed again (the display keeps
-// what it shows), and one that differs is shown only once the owed wait is made.
+// those shown (no display shows the cursor or the colour) is not handed again,
+// as the display keeps what it shows, and one that differs is shown only once
+// the owed wait is made.
 void Show(Console& con) {
   if (!con.foldWaits) {
     con.display.Present(con.screen);
@@ -92,11 +92,11 @@ KeyCode PollKey(Console& con) {
     // it shows something (the selection and help loops' passes without a key
     // show nothing, and their next poll is an idle one).
     if (std::optional<KeyCode> key = con.keys.TakeKey(Nanos{0})) return *key;
-    con.owedDeadline = con.clock.Now() + kPollIdle;
+    con.owedDeadline = con.clock.Now() + kShortPoll;
     con.owedByPoll = true;
     return kNoKey;
   }
-  return con.keys.TakeKey(kPollIdle).value_or(kNoKey);
+  return con.keys.TakeKey(kShortPoll).value_or(kNoKey);
 }
 
 std::string ReadKeys(Console& con, int n) {

@@ -409,7 +409,7 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path) {
   return Checker(bytes, path).Run();
 }
 
-int RunCheck(const std::string& path, std::ostream& out) {
+std::string CheckReportText(const std::string& path, int& status) {
   CheckReport report;
   try {
     DiskDataFiles files;
@@ -418,14 +418,23 @@ int RunCheck(const std::string& path, std::ostream& out) {
     report.findings.push_back({CheckFinding::Kind::kError, 0, 0, stop.what()});
   }
   const std::string shownPath = ShowOutsideText(path);
+  std::string text;
   for (const CheckFinding& finding : report.findings) {
-    out << shownPath;
-    if (finding.line > 0) out << ":" << finding.line << ":" << finding.column;
+    text += shownPath;
+    if (finding.line > 0)
+      text += ":" + std::to_string(finding.line) + ":" + std::to_string(finding.column);
     constexpr const char* kLabels[] = {": error: ", ": warning: ", ": note: "};
-    out << kLabels[static_cast<int>(finding.kind)] << finding.reason << "\n";
+    text += kLabels[static_cast<int>(finding.kind)] + finding.reason + "\n";
   }
-  out << shownPath << ": " << Plural(report.records, "record", "records") << " read, "
-      << Plural(report.Errors(), "error", "errors") << ", "
-      << Plural(report.Warnings(), "warning", "warnings") << "\n";
-  return report.Errors() > 0 ? 1 : 0;
+  text += shownPath + ": " + Plural(report.records, "record", "records") + " read, " +
+          Plural(report.Errors(), "error", "errors") + ", " +
+          Plural(report.Warnings(), "warning", "warnings") + "\n";
+  status = report.Errors() > 0 ? 1 : 0;
+  return text;
+}
+
+int RunCheck(const std::string& path, std::ostream& out) {
+  int status = 0;
+  out << CheckReportText(path, status);
+  return status;
 }

@@ -30,3 +30,6 @@ CheckReport CheckFighterFile(std::string_view bytes, const std::string& path);
 // Reads and checks the file, writes one line per finding and a summary line
 // to `out`; returns 0 without errors (warnings allowed), 1 with errors.
 int RunCheck(const std::string& path, std::ostream& out);
+// The same lines as a text, and the status: what the web page shows, with
+// nothing of the standard streams (whose locales would weigh on the page).
+std::string CheckReportText(const std::string& path, int& status);

@@ -26,7 +26,12 @@ CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& f
     checked.reason = DataFileReadReason(read);
     return checked;
   }
-  std::variant<Recording, RecordingError> parsed = ReadRecording(read.bytes, BRAWL_VERSION);
+  return CheckRecordingBytes(read.bytes, path);
+}
+
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path) {
+  CheckedRecording checked;
+  std::variant<Recording, RecordingError> parsed = ReadRecording(bytes, BRAWL_VERSION);
   if (const auto* error = std::get_if<RecordingError>(&parsed)) {
     checked.line = error->line;
     checked.reason = error->reason;

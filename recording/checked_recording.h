@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/ports.h"
 #include "recording/headless_replay.h"
@@ -25,3 +26,5 @@ struct CheckedRecording {
   }
 };
 CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files);
+// The same for a recording's bytes already read; `path` names them in messages.
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path);

@@ -15,7 +15,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BRAWL_BUILD_DIR:-$root/build-bench}"
 bash "$root/scripts/setup.sh" bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWL_TESTS=OFF -DBRAWL_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(($(nproc) < 8 ? $(nproc) : 8))" --target brawlomatic brawl_pty_bench brawl_timer_loop brawl_bench >/dev/null
+cmake --build "$build" -j "$(($(nproc) < 8 ? $(nproc) : 8))" --target brawlomatic brawl_window_module brawl_pty_bench brawl_timer_loop brawl_bench >/dev/null
 echo "== the game on a pseudo-terminal, measured from outside =="
 "$build/brawl_pty_bench" "$build/brawlomatic" "$build/brawl_timer_loop" "$root/data/gameplay.dat" "$@"
 echo "== pacing of runs of Delays (486), and the simulation's whole table =="
@@ -23,3 +23,6 @@ echo "== pacing of runs of Delays (486), and the simulation's whole table =="
 echo "== the window: the first frame, and a match at 486 (cpu/wall) =="
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   "$build/brawl_bench" --benchmark_counters_tabular=true --benchmark_filter=Window
+echo "== wake-ups from outside (strace, /proc): per screen, and the window beside the terminal =="
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  python3 "$root/bench/outside/wakeups.py" "$build/brawlomatic" "$root/data/gameplay.dat"

@@ -6,7 +6,8 @@
 #   setup.sh bench  what building and playing needs, plus Google Benchmark,
 #                   Xvfb and xauth (xvfb-run needs both) for the window's
 #                   benchmark, and moon-buggy (the terminal game the benchmark
-#                   sets the game's processor time beside)
+#                   sets the game's processor time beside); strace and
+#                   tmux for the wake-ups counted from outside
 #   setup.sh fuzz   that of play, plus clang and libFuzzer
 #   setup.sh web    that of play, plus Emscripten (the web page, scripts/web.sh)
 #   setup.sh release  that of play, plus git, dpkg-dev, file and Emscripten
@@ -24,6 +25,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev libsdl2-ttf-dev fonts-pc)
+# Share links: raw deflate and the SHA-256 that names the shipped fighters.
+packages+=(zlib1g-dev nettle-dev)
 if [ "${1:-play}" = test ] || [ "${1:-play}" = lint ]; then
   packages+=(libgtest-dev tmux locales man-db dpkg-dev file lintian xvfb xdotool imagemagick asciinema)
   # The web page's tests: Emscripten builds it, headless Chromium plays it.
@@ -45,6 +48,8 @@ if [ "${1:-play}" = release ]; then
 fi
 if [ "${1:-play}" = bench ]; then
   packages+=(libbenchmark-dev xvfb xauth moon-buggy)
+  # The wake-ups counted from outside: strace, in tmux.
+  packages+=(strace tmux)
 fi
 # The fuzzers (fuzz/run.sh): clang and its libFuzzer runtime.
 if [ "${1:-play}" = fuzz ]; then

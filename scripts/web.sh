@@ -2,7 +2,9 @@
 # Builds the game as a web page with Debian's Emscripten, into a folder of
 # static files that any web server serves:
 #   web.sh          build build-web/site/ (index.html, page.js, brawlomatic.js and
-#                   .wasm, the glyph atlas, gameplay.dat)
+#                   .wasm, the glyph atlas, gameplay.dat, the manifest, the
+#                   service worker, the preview card and the icons, and a .gz
+#                   of each file that is not a picture)
 #   web.sh serve    build it, then serve it on http://127.0.0.1:8000/
 # The glyph atlas is made first by a small native tool (brawl_web_glyphs) from
 # the VGA font of fonts-pc, with the window's own font loader.
@@ -22,7 +24,7 @@ jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 
 cmake -S "$root" -B "$out/tools" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/tools" --target brawl_web_glyphs -j "$jobs"
+cmake --build "$out/tools" --target brawl_web_glyphs brawl_window_picture -j "$jobs"
 "$out/tools/brawl_web_glyphs" "$out/vga-glyphs.bin"
 
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
@@ -30,10 +32,33 @@ emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/wasm" -j "$jobs"
 rm -rf "$out/site"
 cp -r "$out/wasm/site" "$out/site"
+# The link preview's picture (og:image) and the icons, drawn by the window's own
+# code: the 12th frame of a match between Old Oak Kid and Corin (reseeded at
+# 01:06:40, as the README's picture), and the window's icon at 32, 192 and 512 px.
+SDL_AUDIODRIVER=dummy "$out/tools/brawl_window_picture" card "$out/site/card.png" 12 4000
+for size in 32 192 512; do
+  "$out/tools/brawl_window_picture" icon "$out/site/icon-$size.png" "$size"
+done
+# The service worker keeps the build's files under the build's name: a digest
+# of them all, so that a new build's worker replaces the copy.
+files=(./ index.html page.js offline.js brawlomatic.js brawlomatic.wasm vga-glyphs.bin gameplay.dat
+  manifest.webmanifest card.png icon-32.png icon-192.png icon-512.png)
+build_name="$(cd "$out/site" && cat "${files[@]:1}" | sha256sum | cut -c 1-16)"
+list="$(printf '"%s", ' "${files[@]}")"
+sed -e "s/@BUILD@/$build_name/" -e "s|\"@FILES@\"|${list%, }|" "$root/platform/web/sw.js" >"$out/site/sw.js"
+# A .gz beside each file, for hosts that serve precompressed files.
+find "$out/site" -type f ! -name '*.gz' ! -name '*.png' -exec gzip -9 -k -n -f {} +
 # The sizes as built, before compression: the files' bytes, in MiB.
 awk -v site="$out/site" '{ total += $1 } $2 ~ /\.wasm$/ { wasm = $1 }
   END { printf "The page is in %s/ (%.2f MiB, the wasm %.2f MiB)\n", site, total / 1048576, wasm / 1048576 }' \
-  < <(find "$out/site" -type f -printf '%s %p\n')
+  < <(find "$out/site" -type f ! -name '*.gz' -printf '%s %p\n')
+# What a visitor's browser fetches: each file as gzip -9 sends it.
+gzipped=0
+for file in "$out/site"/*; do
+  case "$file" in *.gz) continue ;; esac
+  gzipped=$((gzipped + $(gzip -9 -c -n "$file" | wc -c)))
+done
+echo "With gzip -9 the site is $((gzipped / 1024)) KiB ($gzipped bytes)"
 
 if [ "$serve" = 1 ]; then
   echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops it)"

@@ -6,12 +6,19 @@
     for the same seed;
   - idle on the selection screen: the game's wakeups a second (every timer the
     page sets is one of the game's waits; it sets no animation-frame callback);
+  - the site with gzip -9 (goal: at most 160 KiB), and from the navigation's
+    start to the complete speed screen at 1.6 Mbit/s down and 150 ms latency,
+    served precompressed as scripts/web.sh writes it: on a first visit (goal:
+    at most 1.5 s) and a second one, from the service worker (goal: 200 ms);
   - the processor all of Chromium's processes use (renderer, GPU, browser and
     the rest, from /proc), as a share of one core: over a match at "486"; idle
     on the selection screen against a blank page; and a match with the
     on-screen keys shown and #screen-text against the same match with both
     taken out of the page."""
 
+import gzip
+import http.server
+import mimetypes
 import os
 import statistics
 import sys
@@ -89,8 +96,61 @@ def metric(page, name):
     return next(entry['value'] for entry in metrics if entry['name'] == name)
 
 
+class PrecompressedHandler(web.QuietHandler):
+    """Serves FILE.gz for FILE with Content-Encoding: gzip, as a host that
+    serves precompressed files does."""
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, 'index.html')
+        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.exists(path + '.gz'):
+            return super().send_head()
+        packed = open(path + '.gz', 'rb')
+        self.send_response(200)
+        self.send_header('Content-Type', mimetypes.guess_type(path)[0] or 'application/octet-stream')
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(os.fstat(packed.fileno()).st_size))
+        self.end_headers()
+        return packed
+
+
+def slow_network_visits(site):
+    """The speed screen's time on a first and a second visit over a slow network."""
+    mimetypes.add_type('application/wasm', '.wasm')
+    mimetypes.add_type('application/manifest+json', '.webmanifest')
+    plain_handler = web.QuietHandler
+    web.QuietHandler = PrecompressedHandler
+    page = web.Page(site)
+    web.QuietHandler = plain_handler
+    try:
+        page.driver.execute_cdp_cmd('Network.enable', {})
+        page.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
+            'uploadThroughput': 1.6e6 / 8})
+        page.open('?mute')
+        page.wait_for('the speed screen', lambda: page.waiting() == 'key', 120)
+        first = page.run('return brawlTest.firstScreenAt')
+        page.wait_for('the service worker in charge',
+                      lambda: page.run('return !!navigator.serviceWorker.controller'), 120)
+        seconds = []
+        for _ in range(3):
+            page.open('?mute')
+            page.wait_for('the speed screen', lambda: page.waiting() == 'key', 120)
+            seconds.append(page.run('return brawlTest.firstScreenAt'))
+        return first, statistics.median(seconds)
+    finally:
+        page.close()
+
+
 def main():
     site, null_screens = sys.argv[1], sys.argv[2]
+    packed = sum(len(gzip.compress(open(os.path.join(site, name), 'rb').read(), 9))
+                 for name in os.listdir(site) if not name.endswith('.gz'))
+    print('the site with gzip -9: %d bytes (%.1f KiB; goal at most 160 KiB)' % (packed, packed / 1024))
+    first, second = slow_network_visits(site)
+    print('at 1.6 Mbit/s and 150 ms: the speed screen %.0f ms after navigation on a first visit '
+          '(goal 1500 ms), %.0f ms on a second, from the service worker (goal 200 ms)' % (first, second))
     page = web.Page(site, int(os.environ.get("BRAWL_BENCH_WIDTH", "1000")), int(os.environ.get("BRAWL_BENCH_HEIGHT", "800")))
     try:
         # What the page loads, and how soon the speed screen is whole.

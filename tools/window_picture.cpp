@@ -6,12 +6,17 @@
 //   brawl_window_picture match FILE.bmp [FRAME [SECONDS]]
 //       the FRAMEth frame of the match, the random source reseeded from
 //       SECONDS past midnight
+//   brawl_window_picture card FILE.png [FRAME [SECONDS]]
+//       that frame in the middle of a black 1200x630 picture: the link preview
+//       card of the web page (og:image)
 //   brawl_window_picture icon FILE.bmp [SIZE]
 //       the icon, SIZE pixels square (64 by default, as the window sets it):
 //       smaller sizes mixed from it as the window scales smoothly, larger ones
 //       sharp, as the window scales by whole steps
+// A FILE ending in .png is written as PNG (zlib's deflate), any other as BMP.
 // The window opens on SDL's offscreen driver; no display is needed.
 #include <SDL2/SDL.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +95,45 @@ class PictureTaker final : public Display {
   int count_ = 0;
 };
 
+// A PNG of 8-bit RGBA, each row filtered with "none", in one IDAT chunk.
+void SavePng(const std::vector<std::uint32_t>& pixels, int width, int height,
+             const std::string& path) {
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t argb = pixels[static_cast<std::size_t>(y) * width + x];
+      for (const int shift : {16, 8, 0, 24}) raw += static_cast<char>((argb >> shift) & 0xFF);
+    }
+  }
+  uLongf packedSize = compressBound(raw.size());
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(raw.data()), raw.size(), Z_BEST_COMPRESSION);
+  packed.resize(packedSize);
+  const auto number = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    return number(static_cast<std::uint32_t>(data.size())) + body +
+           number(static_cast<std::uint32_t>(
+               crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
+  };
+  std::string header = number(width) + number(height);
+  header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter choice, no interlace
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                          chunk("IDAT", packed) + chunk("IEND", "");
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr || std::fwrite(png.data(), 1, png.size(), file) != png.size() ||
+      std::fclose(file) != 0)
+    throw std::runtime_error("cannot write " + path);
+}
+
 void SaveBmp(const std::vector<std::uint32_t>& pixels, int width, int height,
              const std::string& path) {
+  if (path.ends_with(".png")) return SavePng(pixels, width, height, path);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
                                          32, width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -144,7 +186,8 @@ std::vector<std::uint32_t> ScaledIcon(const std::vector<std::uint32_t>& icon, in
 
 int Usage() {
   std::fputs(
-      "usage: brawl_window_picture match FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp [SIZE]\n",
+      "usage: brawl_window_picture match|card FILE.bmp [FRAME [SECONDS]] | icon FILE.bmp "
+      "[SIZE]\n",
       stderr);
   return 2;
 }
@@ -165,7 +208,7 @@ int main(int argc, char** argv) {
       SaveBmp(ScaledIcon(PaintIcon(window.Atlas()), size), size, size, path);
       return 0;
     }
-    if (what != "match") return Usage();
+    if (what != "match" && what != "card") return Usage();
     const int frame = argc > 3 ? std::atoi(argv[3]) : 60;
     PictureTaker taker(window, frame);
     // "486", then the left fighter two steps up the roster and the right one
@@ -179,7 +222,22 @@ int main(int argc, char** argv) {
     try {
       RunGame(con, BRAWL_DATA_DIR "/gameplay.dat");
     } catch (const PictureTaken&) {
-      SaveBmp(taker.pixels, taker.width, taker.height, path);
+      if (what == "match") {
+        SaveBmp(taker.pixels, taker.width, taker.height, path);
+        return 0;
+      }
+      // The card: the window's picture in the middle, on the game's black.
+      constexpr int kCardWidth = 1200;
+      constexpr int kCardHeight = 630;
+      std::vector<std::uint32_t> card(static_cast<std::size_t>(kCardWidth) * kCardHeight,
+                                      0xFF000000);
+      const int left = (kCardWidth - taker.width) / 2;
+      const int top = (kCardHeight - taker.height) / 2;
+      for (int y = 0; y < taker.height && top + y < kCardHeight; ++y)
+        for (int x = 0; x < taker.width && left + x < kCardWidth; ++x)
+          card[static_cast<std::size_t>(top + y) * kCardWidth + (left + x)] =
+              taker.pixels[static_cast<std::size_t>(y) * taker.width + x];
+      SaveBmp(card, kCardWidth, kCardHeight, path);
       return 0;
     }
     std::fputs("brawl_window_picture: the match ended before that frame\n", stderr);

@@ -18,6 +18,7 @@
 #include "app/modder_tools.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
+#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
     case CommandLine::Action::kList:
+    case CommandLine::Action::kLink:
       return RunModderTool(line);
     case CommandLine::Action::kPlay:
       break;
@@ -194,7 +196,7 @@ int main(int argc, char** argv) {
   // a game that cannot start says so at once rather than after the title. A
   // replay brings its own fighters.
   DiskDataFiles dataFiles;
-  std::string dataPath = line.replayPath;
+  std::string dataPath = LooksLikeShareLink(line.replayPath) ? kLinkSource : line.replayPath;
   if (dataPath.empty()) {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
     if (data.path.empty()) {

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -162,12 +161,13 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   before.resize(before.find('\0'));
   // The file is checked and read under its own name, so that the messages
   // name it as the player knows it.
-  std::ostringstream report;
-  const bool taken = chdir(folder.c_str()) == 0 && RunCheck(name, report) == 0;
+  int status = 1;
+  std::string report = chdir(folder.c_str()) == 0 ? CheckReportText(name, status) : std::string();
+  const bool taken = status == 0;
   if (!taken) {
     std::remove(path.c_str());
-    if (chdir(before.c_str()) != 0) report << "brawlomatic: the fighters in use are lost\n";
-    ShowPageMessage(report.str());
+    if (chdir(before.c_str()) != 0) report += "brawlomatic: the fighters in use are lost\n";
+    ShowPageMessage(report);
     return false;
   }
   ShowPageMessage("");

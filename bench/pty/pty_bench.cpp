@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,7 +143,8 @@ struct Reader {
   TerminalCapabilities caps;
   bool answerSync = false;
   bool answered = false;
-  bool counting = false;  // in the match
+  bool terminfoSync = false;  // terminfo's Sync: the game marks frames from the start
+  bool counting = false;      // in the match
   long bytes = 0, bound = 0, reads = 0;
   long matchBytes = 0, matchBound = 0, matchReads = 0;
   ShownWindow last;
@@ -158,7 +160,10 @@ struct Reader {
   // The frame as the bound takes it: the cursor not known while it waits at the margin.
   std::size_t BoundSinceLast() {
     ShownWindow now = screen.Window();
-    std::size_t b = StrictBoundBytes(last, lastBackgrounds, now, screen.Backgrounds(), caps);
+    // The marks of synchronized output, where the terminal takes them.
+    const bool sync = answered || terminfoSync;
+    const std::size_t marks = sync ? std::strlen("\x1b[?2026h\x1b[?2026l") : 0;
+    std::size_t b = StrictBoundBytes(last, lastBackgrounds, now, screen.Backgrounds(), caps, marks);
     last = now;
     lastBackgrounds = screen.Backgrounds();
     return b;
@@ -232,6 +237,7 @@ MatchFigures Session(const Paths& paths, const std::string& type, bool answerSyn
   Child child = Spawn({paths.game, "--mute", "--data", paths.data}, type);
   Reader reader(child, profile.caps, profile.caps.backColorErase);
   reader.answerSync = answerSync;
+  reader.terminfoSync = !profile.sequences.syncBegin.empty();
   const std::string label = type + (answerSync ? " +sync" : "");
   MatchFigures figures;
   if (!reader.WaitForText(kSpeedDone, 10s)) {

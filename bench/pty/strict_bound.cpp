@@ -1,5 +1,22 @@
 #include "bench/pty/strict_bound.h"
 
+#include <algorithm>
+#include <cstring>
+
+// terminfo's expansion of a parameterised string (term.h's macros would clash
+// with the names here).
+extern "C" char* tiparm(const char* capability, ...);
+
+namespace {
+
+// The bytes of `ech` for `count` cells.
+std::size_t EraseBytes(const TerminalCapabilities& caps, int count) {
+  const char* bytes = tiparm(caps.ech.c_str(), count);
+  return bytes == nullptr ? caps.ech.size() : std::strlen(bytes);
+}
+
+}  // namespace
+
 std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
                              const TerminalCapabilities& caps) {
   return StrictBoundBytes(before, {}, after, {}, caps);
@@ -7,7 +24,33 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after
 
 std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
                              const ShownWindow& after, const std::vector<int>& afterBackgrounds,
-                             const TerminalCapabilities& caps) {
+                             const TerminalCapabilities& caps, std::size_t syncBytes) {
+  int runs = 0;
+  std::size_t bytes =
+      StrictBoundRuns(before, beforeBackgrounds, after, afterBackgrounds, caps, runs);
+  // The whole window cleared first, then every cell that is not blank drawn,
+  // where the clear leaves black behind.
+  const bool clearLeavesBlack =
+      !caps.clear.empty() && (caps.backColorErase || caps.colors == TerminalColors::kNone);
+  if (clearLeavesBlack && runs > 1) {
+    ShownWindow cleared = before;
+    for (Look& look : cleared.cells) look = Look{U' ', false, Pen{}, true};
+    cleared.cursorRow = 0;
+    cleared.cursorColumn = 0;
+    int clearedRuns = 0;
+    const std::size_t afterClear =
+        caps.clear.size() + StrictBoundRuns(cleared, {}, after, {}, caps, clearedRuns);
+    bytes = std::min(bytes, afterClear);
+  }
+  // A frame that changes more than one place goes between the
+  // synchronized-output marks where the terminal takes them.
+  if (runs > 1) bytes += syncBytes;
+  return bytes;
+}
+
+std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                            const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                            const TerminalCapabilities& caps, int& runs) {
   const bool backgrounds = !beforeBackgrounds.empty() && !afterBackgrounds.empty();
   const auto same = [&](int row, int column) {
     const auto at = static_cast<std::size_t>(row * after.columns + column);
@@ -24,8 +67,9 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& 
     pen = reset.pen;
   }
   int lineDrawingOn = before.lineDrawingOn;
-  const bool erase =
-      !caps.el.empty() && (caps.backColorErase || caps.colors == TerminalColors::kNone);
+  const bool leavesBlack = caps.backColorErase || caps.colors == TerminalColors::kNone;
+  const bool erase = !caps.el.empty() && leavesBlack;
+  const bool eraseCharacters = !caps.ech.empty() && leavesBlack;
   for (int row = 0; row < after.rows; ++row) {
     int c = 0;
     while (c < after.columns) {
@@ -36,6 +80,7 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& 
       // A run of changed cells from c.
       int end = c;
       while (end < after.columns && !same(row, end)) ++end;
+      ++runs;
       bytes += CursorMove(cursorRow, cursorColumn, row, c, caps).size();
       std::size_t run = 0;
       std::size_t blanksAtEnd = 0;
@@ -55,6 +100,24 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& 
           blanksAtEnd += cell;
         }
         run += cell;
+      }
+      // Blanks inside the run erased with ech where that is shorter (the
+      // cursor then moved past them where more of the run follows).
+      if (eraseCharacters) {
+        for (int i = c; i < end;) {
+          if (!after.At(row, i).Blank()) {
+            ++i;
+            continue;
+          }
+          int blanksEnd = i;
+          while (blanksEnd < end && after.At(row, blanksEnd).Blank()) ++blanksEnd;
+          std::size_t written = 0;
+          for (int b = i; b < blanksEnd; ++b) written += GlyphBytes(after.At(row, b), caps).size();
+          std::size_t erased = EraseBytes(caps, blanksEnd - i);
+          if (blanksEnd < end) erased += CursorMove(row, i, row, blanksEnd, caps).size();
+          if (erased < written) run -= written - erased;
+          i = blanksEnd;
+        }
       }
       bool restBlank = true;
       for (int i = end; i < after.columns && restBlank; ++i) restBlank = after.At(row, i).Blank();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "console/text_screen.h"
@@ -31,10 +32,19 @@ struct ShownWindow {
 std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
                              const TerminalCapabilities& caps);
 // The same where the windows' backgrounds are known (one per cell): a cell
-// whose background must change is changed too.
+// whose background must change is changed too. The cheaper of changing the
+// cells in place and clearing the window first (where the terminal has a
+// clear and it leaves black),
+// blanks erased with ech where the terminal has it and it leaves black, and
+// `syncBytes` (the synchronized-output marks, 0 where the terminal takes none)
+// on a frame that changes more than one place.
 std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
                              const ShownWindow& after, const std::vector<int>& afterBackgrounds,
-                             const TerminalCapabilities& caps);
+                             const TerminalCapabilities& caps, std::size_t syncBytes = 0);
+// The cells changed in place alone; `runs` counts the runs of changed cells.
+std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                            const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                            const TerminalCapabilities& caps, int& runs);
 
 // The same for the game's own frame on a terminal that holds `picture`.
 std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,

@@ -93,8 +93,10 @@ void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> l
 }
 
 bool X11Connection::Held() const {
+  static auto* const queued = XlibFunction<int(Display*, int)>("XEventsQueued");
   // QueuedAlready: what the library holds, with no system call.
-  return eventsQueued != nullptr && eventsQueued(display, QueuedAlready) > 0;
+  return queued != nullptr && display != nullptr &&
+         queued(static_cast<Display*>(display), QueuedAlready) > 0;
 }
 
 X11Connection ConnectionOf(SDL_Window* window) {
@@ -103,10 +105,8 @@ X11Connection ConnectionOf(SDL_Window* window) {
   ::Window x11Window = 0;
   if (!X11Of(window, display, x11Window)) return connection;
   auto* number = XlibFunction<int(Display*)>("XConnectionNumber");
-  auto* queued = XlibFunction<int(Display*, int)>("XEventsQueued");
-  if (number == nullptr || queued == nullptr) return connection;
+  if (number == nullptr) return connection;
   connection.fd = number(display);
   connection.display = display;
-  connection.eventsQueued = queued;
   return connection;
 }

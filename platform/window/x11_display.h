@@ -23,11 +23,9 @@ void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> l
 // library's queue (read with a reply, so the file does not show them), for a
 // wait that watches the connection itself. -1 and false where the window is
 // not on X.
-struct _XDisplay;
 struct X11Connection {
   int fd = -1;
-  _XDisplay* display = nullptr;
-  int (*eventsQueued)(_XDisplay*, int) = nullptr;
+  void* display = nullptr;  // the X library's Display
   bool Held() const;
 };
 X11Connection ConnectionOf(SDL_Window* window);

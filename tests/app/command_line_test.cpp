@@ -69,6 +69,9 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"--s=2"},
        "option '--s=2' is ambiguous; it could be --simulate --seed --speed --scale --svg"},
       {{"--li=x"}, "--list takes no argument"},
+      {{"--lin"}, "--link needs a file name"},
+      {{"--link", "a.rec", "--data", "b.dat"}, "--link takes its file alone"},
+      {{"--list", "--link", "a.rec"}, "--link goes without --check, --simulate or --list"},
       // The words are quoted with what a terminal would act on written out.
       {{"--\x1b]0;X\a"}, "unknown option '--\\e]0;X\\x07'"},
       {{"-\x1b"}, "unknown option '-\\e'"},
@@ -356,4 +359,16 @@ TEST(CommandLine, RecordingOptions) {
     EXPECT_EQ(line.action, Action::kBadUsage);
     EXPECT_EQ(line.error, error);
   }
+}
+
+// --link takes the file to make a share link of; "--li", older than --link, is --list.
+TEST(CommandLine, LinkTakesItsFileAndLiStaysList) {
+  const CommandLine link = ParseCommandLine({"--link", "session.rec"});
+  EXPECT_EQ(link.action, Action::kLink);
+  EXPECT_EQ(link.linkPath, "session.rec");
+  EXPECT_EQ(ParseCommandLine({"--link=x.dat"}).linkPath, "x.dat");
+  EXPECT_EQ(ParseCommandLine({"--li"}).action, Action::kList);
+  EXPECT_EQ(ParseCommandLine({"--lis"}).action, Action::kList);
+  // After "--" nothing is an option, "--li" included.
+  EXPECT_EQ(ParseCommandLine({"--", "--li"}).error, "unexpected argument '--li'");
 }

@@ -34,12 +34,13 @@ failed=0
 bad() { echo "FAIL: $*" >&2; failed=1; }
 field() { dpkg-deb -f "$1" "$2"; }
 # The game's dependencies, from the program by shlibdeps: the C and C++
-# runtimes and terminfo, nothing of SDL, X or sound, not even the font.
+# runtimes, terminfo, and zlib and nettle for share links, nothing of SDL, X
+# or sound, not even the font.
 depends="$(field "$deb" Depends)"
 [ "$(field "$deb" Package)" = brawlomatic ] || bad "Package is $(field "$deb" Package)"
 [[ "$depends" == *libc6* && "$depends" == *libstdc++6* && "$depends" == *libtinfo* ]] ||
   bad "brawlomatic's Depends is not computed from the program: $depends"
-allowed='^(libc6|libgcc-s1|libstdc\+\+6|libtinfo6)( \(.*\))?$'
+allowed='^(libc6|libgcc-s1|libstdc\+\+6|libtinfo6|zlib1g|libnettle8)( \(.*\))?$'
 while read -r dependency; do
   [[ "$dependency" =~ $allowed ]] || bad "brawlomatic depends on $dependency (Depends: $depends)"
 done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
@@ -105,7 +106,9 @@ root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 install_package() {
-  dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$1" >"$work/dpkg.log" 2>&1 ||
+  # (dpkg looks for ldconfig and start-stop-daemon, which a plain user's PATH lacks.)
+  env PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin" \
+    dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$1" >"$work/dpkg.log" 2>&1 ||
     fail "dpkg could not install $(basename "$1") into the test's root:"$'\n'"$(cat "$work/dpkg.log")"
 }
 install_package "$deb"

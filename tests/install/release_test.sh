@@ -11,7 +11,7 @@ scratch="$(realpath -m "$2")"
 for tool in git em++ dpkg-deb dpkg-shlibdeps gzip sha256sum; do
   command -v "$tool" >/dev/null || { echo "SKIP: the release test needs $tool (git, emscripten, dpkg-dev)"; exit 77; }
 done
-git -C "$src" rev-parse --verify -q HEAD >/dev/null ||
+git -C "$src" rev-parse --verify -q HEAD >/dev/null 2>&1 ||
   { echo "SKIP: $src is not a git checkout with a commit"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

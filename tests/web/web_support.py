@@ -10,6 +10,7 @@ import functools
 import http.server
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -88,8 +89,11 @@ class Page:
         if os.geteuid() == 0:
             options.add_argument('--no-sandbox')  # Chromium's sandbox refuses root
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        # The profile goes however the test ends, a failure or an exit included.
+        # The profile goes however the test ends, a failure, an exit or a
+        # SIGTERM (CTest's time limit) included.
         atexit.register(shutil.rmtree, self.profile, ignore_errors=True)
+        if signal.getsignal(signal.SIGTERM) == signal.SIG_DFL:
+            signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
         try:
             self.driver = webdriver.Chrome(service=Service(DRIVER), options=options)
         except Exception as error:  # Selenium's own, or the driver's start

@@ -5,13 +5,17 @@
 
 1. The terminal game (muted, speed "486", seed 7) in tmux at 80x25 under
    strace: every return from a wait (ppoll) is a wake-up; one that neither a
-   write nor a read follows before the next wait showed and took nothing.
+   write nor a read follows before the next wait showed and took nothing (a
+   ppoll with a zero timeout only looks, and is no wake-up).
    Counted per screen: the title, the selection screen left alone, the help
    screen left alone, a match.
 2. The same seed's demonstration in the terminal and in a window (under the
    Xvfb this script is started in, when DISPLAY is set), without strace: the
    process's wake-ups (voluntary context switches of all its threads) and its
    processor time over the same 15 s of the demonstration, from /proc.
+
+With BRAWL_WAKE_DEBUG set, each do-nothing wake-up is printed with the calls
+around it, and part 2 is left out.
 """
 import os
 import re
@@ -109,8 +113,13 @@ def strace_screens():
         if len(parts) < 3 or parts[0] != main:
             continue
         m = re.match(r"(\w+)\(", parts[2])
-        if m:
-            calls.append((float(parts[1]), m.group(1)))
+        if not m:
+            continue
+        name = m.group(1)
+        # A ppoll with a zero timeout looks without sleeping: no wake-up.
+        if name == "ppoll" and "{tv_sec=0, tv_nsec=0}" in parts[2]:
+            name = "look"
+        calls.append((float(parts[1]), name))
     waits = [i for i, c in enumerate(calls) if c[0] and c[1] == "ppoll"]
     per = {}
     for k, i in enumerate(waits):
