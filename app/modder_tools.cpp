@@ -13,7 +13,6 @@
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
 #include "modding/simulate_command.h"
-#include "recording/recording_check.h"
 
 namespace {
 // An ostream onto a C stream with no buffer of its own, as std::cout is while it
@@ -60,8 +59,7 @@ int RunModderTool(const CommandLine& line) {
     status = RunCheckWatch(line.watchPath, out, err);
   } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.
-    status = IsRecordingFile(line.checkPath) ? RunRecordingCheck(line.checkPath, out)
-                                             : RunCheck(line.checkPath, out);
+    status = CheckEitherKind(line.checkPath, out);
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {

@@ -27,7 +27,8 @@ add_executable(brawlomatic app/entry/web_main.cpp app/command_line.cpp recording
                            recording/recording_file.cpp recording/checked_recording.cpp
                            recording/headless_replay.cpp recording/session_keys.cpp
                            recording/replay_steering.cpp
-                           recording/whole_write.cpp ${web_check_sources})
+                           recording/whole_write.cpp recording/share_link_text.cpp
+                           ${web_check_sources})
 target_link_libraries(brawlomatic PRIVATE brawl_entry)
 # The usage text names the installed data folder as the program built with
 # the default prefix does (Emscripten's own prefix is its sysroot).
@@ -49,6 +50,7 @@ set(site_files
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/index.html
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/offline.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/share.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/manifest.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/data/gameplay.dat)
 # Copied on every build, so that a change to the page alone reaches site/ too.

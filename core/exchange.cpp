@@ -21,7 +21,7 @@ Fighter NumbersOf(const Fighter& fighter) {
 }  // namespace
 
 QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& leftFighter,
-                          const Fighter& rightFighter) {
+                          const Fighter& rightFighter, long mostExchanges) {
   Fighter left = NumbersOf(leftFighter);
   Fighter right = NumbersOf(rightFighter);
   QuietMatch match;
@@ -29,6 +29,10 @@ QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& leftFighter,
   while (left.life > 0 && right.life > 0) {
     if (unchanged == kStuckExchanges) {
       match.endless = true;
+      return match;
+    }
+    if (match.exchanges == mostExchanges) {
+      match.tooLong = true;
       return match;
     }
     ++match.exchanges;

@@ -3,6 +3,8 @@
 // rule changes the game and the tools alike.
 #pragma once
 
+#include <limits>
+
 #include "console/ports.h"
 #include "stage/fighter.h"
 
@@ -24,5 +26,7 @@ struct QuietMatch {
   ExchangeHit winner = ExchangeHit::kNone;  // kNone when the lives end equal
   long exchanges = 0;
   bool endless = false;  // stopped after kStuckExchanges that changed nothing
+  bool tooLong = false;  // stopped after `mostExchanges` exchanges in all
 };
-QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& left, const Fighter& right);
+QuietMatch PlayQuietMatch(RandomSource& random, const Fighter& left, const Fighter& right,
+                          long mostExchanges = std::numeric_limits<long>::max());

@@ -238,15 +238,21 @@ void FighterFileReader::SkipToLine(int line) {
 std::string DataFileReadProblem(const std::string& filePath, const DataFileRead& read) {
   const std::string path = ShowOutsideText(filePath);
   std::string stop = "File not found: " + path;
+  // "File not found" only where no file is: what is there is named.
+  const std::string refused = "Cannot use " + path + ": it is ";
   switch (read.outcome) {
     case DataFileRead::Outcome::kRead:
+      // Saved as UTF-16 (its byte order mark, either way round), every other
+      // byte is 0: one error says so, rather than one for every item.
+      if (read.bytes.starts_with("\xFF\xFE") || read.bytes.starts_with("\xFE\xFF"))
+        return "Cannot use " + path + ": UTF-16 is not supported; save the file as UTF-8";
       return {};
     case DataFileRead::Outcome::kMissing:
       return stop;
     case DataFileRead::Outcome::kNotRegular:
-      return stop + " (" + (read.reason.empty() ? "not a regular file" : read.reason) + ")";
+      return refused + (read.reason == std::strerror(EISDIR) ? "a folder" : "not a regular file");
     case DataFileRead::Outcome::kTooLarge:
-      return stop + " (larger than 1 MiB; a fighter file is a few kilobytes)";
+      return refused + "larger than 1 MiB; a fighter file is a few kilobytes";
     case DataFileRead::Outcome::kUnreadable:
       break;
   }

@@ -17,11 +17,19 @@ PairingResult SimulatePairing(RandomSource& random, const Fighter& left, const F
                               int matches) {
   PairingResult result;
   for (int match = 0; match < matches; ++match) {
-    const QuietMatch played = PlayQuietMatch(random, left, right);
+    // A match of days (lives of thousands, damages of hundredths) is stopped
+    // where a stuck one is: it would hold the simulation for hours.
+    const QuietMatch played = PlayQuietMatch(random, left, right, kStuckExchanges);
     if (played.endless) {
       throw EndlessMatch(Cp437ToUtf8(left.name) + " against " + Cp437ToUtf8(right.name) +
                          " never ends: " + std::to_string(kStuckExchanges) +
                          " exchanges in a row changed nothing");
+    }
+    if (played.tooLong) {
+      throw EndlessMatch(
+          Cp437ToUtf8(left.name) + " against " + Cp437ToUtf8(right.name) +
+          " lasts too long to simulate: a match went past " + std::to_string(kStuckExchanges) +
+          " exchanges (more than half a day at \"486\"), and --check tells how long");
     }
     result.exchanges += played.exchanges;
     if (played.winner == ExchangeHit::kLeft) ++result.leftWins;

@@ -38,7 +38,8 @@ struct SimulationTable {
 // Told after each pairing how many of the pairings are done.
 using SimulationProgress = std::function<void(int pairingsDone, int pairingsTotal)>;
 
-// A pairing whose match can never end (a run of exchanges that change nothing).
+// A pairing whose match can never end (a run of exchanges that change
+// nothing), or would last for days (more exchanges than kStuckExchanges).
 class EndlessMatch : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

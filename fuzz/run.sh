@@ -13,7 +13,7 @@ build="${BRAWL_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 bash "$root/scripts/setup.sh" fuzz
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRAWL_FUZZ=ON -DBRAWL_TESTS=OFF >/dev/null
-targets=(fighter_file match key_decoder command_line window_keys font recording)
+targets=(fighter_file match key_decoder command_line window_keys font recording recording_check cast_json check web_keys)
 cmake --build "$build" -j 8 --target "${targets[@]/#/fuzz_}"
 
 findings="$build/findings"
@@ -26,9 +26,17 @@ mkdir -p "$findings"
 # for the font, the PC fonts of fonts-pc, whole and cut short; for the
 # recording reader, a short recording.
 cp "$root"/tests/fixtures/*.dat "$root/data/gameplay.dat" "$build/corpus/fighter_file/"
+cp "$root"/tests/fixtures/*.dat "$root/data/gameplay.dat" "$build/corpus/check/"
+# The page's keys: a cursor key and Alt+Enter (see fuzz/web_keys_fuzz.cpp).
+printf '\000ArrowUp\000ArrowUp' >"$build/corpus/web_keys/up"
+printf '\001Enter\000Enter' >"$build/corpus/web_keys/alt-enter"
 for target in match key_decoder command_line window_keys recording; do
   cp "$root/fuzz/${target}_seeds"/* "$build/corpus/$target/"
 done
+# The recording's check starts from the reader's seeds; the cast's strings
+# from the frames of the tests' screens (UTF-8 text with its escapes).
+cp "$root/fuzz/recording_seeds"/* "$build/corpus/recording_check/"
+printf '\033[H\033[2J\342\226\223 "quoted" \\ back\tslash\177' >"$build/corpus/cast_json/frame"
 for font in /usr/share/fonts/pc/*.ttf; do
   [ -f "$font" ] || continue
   cp "$font" "$build/corpus/font/"
@@ -40,8 +48,8 @@ for target in "${targets[@]}"; do
   echo "== fuzzing $target for ${seconds}s =="
   dict=()
   case $target in
-    fighter_file | match) dict=(-dict="$root/fuzz/fighter_file.dict") ;;
-    recording) dict=(-dict="$root/fuzz/recording.dict") ;;
+    fighter_file | match | check) dict=(-dict="$root/fuzz/fighter_file.dict") ;;
+    recording | recording_check) dict=(-dict="$root/fuzz/recording.dict") ;;
   esac
   # The PC fonts are some 70 KiB: a font unit may be twice that.
   max_len=()

@@ -67,6 +67,20 @@ Saves ReadEvents(int fd, int folderWatch, const std::string& name) {
 }
 }  // namespace
 
+int CheckEitherKind(const std::string& path, std::ostream& out) {
+  switch (KindOfCheckedFile(path)) {
+    case CheckedFileKind::kRecording:
+      return RunRecordingCheck(path, out);
+    case CheckedFileKind::kEmpty:
+      out << ShowOutsideText(path)
+          << ": error: the file is empty: neither a fighter file nor a recording\n";
+      return 1;
+    case CheckedFileKind::kFighterFile:
+      break;
+  }
+  return RunCheck(path, out);
+}
+
 std::string WatchHeading(const std::string& path, int save, const std::string& clock) {
   const std::string which = save == 0 ? "as the watch found it" : "save " + std::to_string(save);
   return "== " + ShowOutsideText(path) + ", " + which + ", read at " + clock + " ==";
@@ -97,12 +111,7 @@ int RunCheckWatch(const std::string& path, std::ostream& out, std::ostream& err)
 
   for (int save = 0;; ++save) {
     out << WatchHeading(path, save, LocalClock()) << "\n";
-    // A recording is checked as a recording, as --check does.
-    if (IsRecordingFile(path)) {
-      RunRecordingCheck(path, out);
-    } else {
-      RunCheck(path, out);
-    }
+    CheckEitherKind(path, out);
     out << std::flush;
     for (;;) {
       const WaitResult woke = WaitForFileOrSignal(inotify.fd(), POLLIN, std::nullopt);

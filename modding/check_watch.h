@@ -8,6 +8,10 @@
 #include <ostream>
 #include <string>
 
+// --check FILE: a recording checked as a recording, a fighter file as a
+// fighter file, an empty file as neither; returns the exit status.
+int CheckEitherKind(const std::string& path, std::ostream& out);
+
 // The heading of a report: which save it is for (0: the file as the watch
 // found it) and the local time it was read, as "HH:MM:SS".
 std::string WatchHeading(const std::string& path, int save, const std::string& clock);

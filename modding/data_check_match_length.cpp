@@ -11,11 +11,12 @@
 #include "console/speed_screen.h"
 #include "console/tone_string.h"
 #include "core/exchange.h"
+#include "core/fighter_file.h"
+#include "modding/roster_list.h"
 
 namespace {
 using Seconds = std::chrono::duration<double>;
 
-constexpr Seconds kLongMatch = std::chrono::hours(1);
 constexpr int kSpeed486 = 2;  // the speed screen's choice 2
 // The waits of the hit animations: 18 beats for a hit from the left, 16 from the right.
 constexpr int kLeftHitBeats = 18;
@@ -130,7 +131,8 @@ HitTimes HitTimesAt486() {
           kRightHitBeats * beat + TonesLength("l25 o3 c") + pause};
 }
 
-std::vector<std::string> LongMatchWarnings(const std::vector<Fighter>& fighters) {
+std::vector<std::string> LongMatchWarnings(const std::vector<Fighter>& fighters,
+                                           Seconds longerThan) {
   const HitTimes times = HitTimesAt486();
   const Seconds shortest = std::min(times.left, times.right);
   const Seconds longest = std::max(times.left, times.right);
@@ -147,15 +149,15 @@ std::vector<std::string> LongMatchWarnings(const std::vector<Fighter>& fighters)
       // than the two of theirs.
       const double fewest = std::min(leftNeeds, rightNeeds);
       const double most = std::max(leftNeeds + rightNeeds - 1, 0.0);
-      if (most * longest <= kLongMatch) continue;
-      if (fewest * shortest > kLongMatch) {
+      if (most * longest <= longerThan) continue;
+      if (fewest * shortest > longerThan) {
         warnings.push_back(Pairing(left, right) + " lasts at least " + Duration(fewest * shortest) +
                            " at \"486\": the winner must land " + Number(fewest, 0) +
                            " hits or more" + perHit);
         continue;
       }
       const Sample sample = PlaySample(left, right, times);
-      if (sample.mean <= kLongMatch) continue;
+      if (sample.mean <= longerThan) continue;
       warnings.push_back(Pairing(left, right) + " is expected to last " +
                          (sample.atLeast ? "more than " : "about ") + Duration(sample.mean) +
                          " at \"486\": " + (sample.atLeast ? "over " : "about ") +
@@ -163,4 +165,20 @@ std::vector<std::string> LongMatchWarnings(const std::vector<Fighter>& fighters)
     }
   }
   return warnings;
+}
+
+std::vector<std::string> DayLongMatchWarnings(const std::string& dataPath) {
+  std::vector<Fighter> fighters;
+  try {
+    for (const FighterRecord& record : LoadRosterRecords(dataPath)) {
+      Fighter fighter = NamedFighter(record.name);
+      fighter.life = record.life;
+      fighter.speed = record.speed;
+      fighter.damage = record.damage;
+      fighters.push_back(fighter);
+    }
+  } catch (const DataFileStop&) {
+    return {};
+  }
+  return LongMatchWarnings(fighters, std::chrono::hours(24));
 }

@@ -27,4 +27,13 @@ double HitsToKnockOut(float life, float damage);
 // order given) whose match is expected to last more than an hour at "486",
 // naming the pairing and the time. The matches are played by the exchange rule
 // with a fixed seed where the lives and damages alone cannot tell.
-std::vector<std::string> LongMatchWarnings(const std::vector<Fighter>& fighters);
+// `longerThan` sets the time past which a match is warned of.
+std::vector<std::string> LongMatchWarnings(
+    const std::vector<Fighter>& fighters,
+    std::chrono::duration<double> longerThan = std::chrono::hours(1));
+
+// The game's own warning before it takes the terminal: the pairings of the
+// roster in the file at `dataPath` whose matches would last more than a day
+// at "486". The game plays them (a modder may mean it); nothing when the file
+// cannot be read, which the game then says.
+std::vector<std::string> DayLongMatchWarnings(const std::string& dataPath);

@@ -1,5 +1,6 @@
 #include "recording/checked_recording.h"
 
+#include <chrono>
 #include <utility>
 #include <variant>
 
@@ -19,17 +20,19 @@ std::string DataFileReadReason(const DataFileRead& read) {
   return read.reason.empty() ? "cannot be read" : read.reason;
 }
 
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files) {
+CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files,
+                                      const std::function<void()>& slow) {
   CheckedRecording checked;
   const DataFileRead read = files.Read(path);
   if (read.outcome != DataFileRead::Outcome::kRead) {
     checked.reason = DataFileReadReason(read);
     return checked;
   }
-  return CheckRecordingBytes(read.bytes, path);
+  return CheckRecordingBytes(read.bytes, path, slow);
 }
 
-CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path) {
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path,
+                                     const std::function<void()>& slow) {
   CheckedRecording checked;
   std::variant<Recording, RecordingError> parsed = ReadRecording(bytes, BRAWL_VERSION);
   if (const auto* error = std::get_if<RecordingError>(&parsed)) {
@@ -39,6 +42,15 @@ CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& 
   }
   Recording recording = std::get<Recording>(std::move(parsed));
   VirtualMachine machine;
+  if (slow) {
+    const auto start = std::chrono::steady_clock::now();
+    machine.onProgress = [&, told = false](long long) mutable {
+      if (!told && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500)) {
+        told = true;
+        slow();
+      }
+    };
+  }
   checked.replay = ReplayHeadless(recording, path, machine);
   if (checked.replay.mismatch) {
     checked.line = checked.replay.mismatch->line;

@@ -4,6 +4,7 @@
 // checks a recording as the program does.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct CheckedRecording {
     return line > 0 ? path + ":" + std::to_string(line) : path;
   }
 };
-CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files);
+// `slow`, when given, is called once should the check take more than a
+// moment (half a second), to say so while it goes on.
+CheckedRecording ReadCheckedRecording(const std::string& path, DataFileSource& files,
+                                      const std::function<void()>& slow = {});
 // The same for a recording's bytes already read; `path` names them in messages.
-CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path);
+CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& path,
+                                     const std::function<void()>& slow = {});

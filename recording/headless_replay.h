@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "console/match_watcher.h"
@@ -22,16 +23,28 @@ class VirtualMachine final : public Display, public Clock, public AudioSink {
     if (onFrame) onFrame(screen, now_);
   }
   Nanos Now() override { return now_; }
-  void SleepUntil(Nanos deadline) override { now_ = std::max(now_, deadline); }
+  // Past kMostWaits, ReplayTooLong.
+  void SleepUntil(Nanos deadline) override;
   // The recording's seed decides every reseed; the time of day is not read.
   double SecondsSinceMidnight() override { return 0; }
   void HeedSignals() override {}
   void Play(const Note& note) override {
     if (onNote) onNote(note, now_);
   }
+  long long Waits() const { return waits_; }
+  // Called every kProgressWaits waits, so that a long check can say so.
+  static constexpr long long kProgressWaits = 1 << 16;
+  std::function<void(long long waits)> onProgress;
 
  private:
   Nanos now_{0};
+  long long waits_ = 0;
+};
+
+// The session ran past kMostWaits.
+class ReplayTooLong : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 struct HeadlessReplay {
@@ -41,6 +54,7 @@ struct HeadlessReplay {
   // file it refused, a match that could not end): the game's message.
   std::string stop;
   long long polls = 0;
+  long long waits = 0;
   long frames = 0;
   Nanos length{0};  // the session's time, virtual
 };

@@ -1,8 +1,10 @@
 #include "recording/recording_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
+#include "console/outside_text.h"
 #include "console/ports.h"
 
 namespace {
@@ -58,17 +60,14 @@ std::optional<Number> ParseWhole(std::string_view text) {
   return value;
 }
 
-// A piece of the file for a message: short, and with no control characters
-// that could reach the player's terminal.
+// A piece of the file for a message: short (cut between characters, never
+// inside one), and written out as every message writes outside text.
 std::string Shown(std::string_view text) {
   constexpr std::size_t kMost = 20;
-  std::string shown;
-  for (const char c : text.substr(0, kMost)) {
-    const auto byte = static_cast<unsigned char>(c);
-    shown += byte < 0x20 || byte == 0x7f ? '?' : c;
-  }
-  if (text.size() > kMost) shown += "...";
-  return shown;
+  std::size_t cut = std::min(text.size(), kMost);
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return ShowOutsideText(text.substr(0, cut)) + (cut < text.size() ? "..." : "");
 }
 
 // Hands out the file's lines with their numbers.

@@ -28,6 +28,14 @@
 
 inline constexpr int kRecordingFormat = 1;
 
+// The most play a recording may hold, counted in the game's waits (each beat
+// of an animation, each poll that finds no key): what the session costs to
+// check or replay headless, whatever its speed. A million waits are about
+// three hours of matches at "286", a day at "486", three days at "32bis", and
+// over eleven days on an idle selection screen; checked in about a second.
+// A recording whose session runs past them is refused as damaged.
+inline constexpr long long kMostWaits = 1'000'000;
+
 struct RecordedKey {
   long long poll = 0;  // the number of the key poll or wait that took it, from 0
   KeyCode key;

@@ -1,5 +1,7 @@
 #include "recording/session_keys.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -28,7 +30,13 @@ KeyCode RecordingKeys::WaitKey() {
 }
 
 void RecordingKeys::Keep(long long poll, const KeyCode& key) {
+  const off_t before = lseek(fd_, 0, SEEK_CUR);
   if (const int error = WriteWhole(fd_, RecordedKeyLine(poll, key)); error != 0) {
+    // A line written in part (the file size limit reached within it) is taken
+    // back, so that the recording ends whole after its last key.
+    if (before >= 0) {
+      [[maybe_unused]] const int cut = ftruncate(fd_, before);
+    }
     throw RecordingWriteError("cannot write the recording " + path_ + ": " + std::strerror(error));
   }
 }

@@ -11,16 +11,7 @@
 
 #include "console/ports.h"
 #include "recording/checked_recording.h"
-
-inline constexpr int kShareLinkFormat = 1;
-// What messages call a link, where they would name a file.
-inline constexpr char kLinkSource[] = "the link";
-
-enum class LinkKind { kReplay, kFighters };
-
-// Whether `text` is a share link (a whole address or its "#replay=..." part)
-// rather than the name of a file.
-bool LooksLikeShareLink(std::string_view text);
+#include "recording/share_link_text.h"
 
 // The SHA-256 of `bytes` as 64 lowercase hexadecimal digits.
 std::string Sha256Hex(std::string_view bytes);
@@ -28,17 +19,7 @@ std::string Sha256Hex(std::string_view bytes);
 // The fragment, "#replay=..." or "#fighters=...", that carries `text`.
 std::string MakeShareLink(LinkKind kind, std::string_view text);
 
-struct OpenedLink {
-  LinkKind kind = LinkKind::kReplay;
-  std::string text;  // what the link holds, whole and checked
-};
-struct LinkFault {
-  int line = 0;  // the line of what the link holds, 0: the link as a whole
-  std::string reason;
-};
-// What the link holds, at most 1 MiB, or why it cannot be read.
+// OpenShareLink and ReadCheckedLink (recording/share_link_text.h) with zlib
+// and nettle, and the shipped fighters the program holds.
 std::variant<OpenedLink, LinkFault> OpenShareLink(std::string_view address);
-
-// A "#replay=..." link read and checked as a recording file is (see
-// ReadCheckedRecording), with the shipped fighters put back where it names them.
 CheckedRecording ReadCheckedLink(std::string_view address);

@@ -12,12 +12,58 @@
 //   key 12 0d
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "recording/checked_recording.h"
 #include "recording/recording_file.h"
+
+inline constexpr int kShareLinkFormat = 1;
+// What messages call a link, where they would name a file.
+inline constexpr char kLinkSource[] = "the link";
+
+enum class LinkKind { kReplay, kFighters };
+
+// Whether `text` is a share link (a whole address or its "#replay=..." part)
+// rather than the name of a file.
+bool LooksLikeShareLink(std::string_view text);
+
+// What the machine gives the link's reading: raw deflate undone (at most
+// `limit` bytes made) and SHA-256 (the 32 bytes): zlib and nettle in the
+// program, the browser's DecompressionStream and SubtleCrypto in the page.
+struct Unpacked {
+  std::string bytes;
+  enum class End { kWhole, kCut, kDamaged, kTooLarge, kRunsOn } end = End::kWhole;
+};
+struct LinkTools {
+  std::function<Unpacked(std::string_view packed, std::size_t limit)> inflate;
+  std::function<std::string(std::string_view bytes)> sha256;
+};
+
+struct OpenedLink {
+  LinkKind kind = LinkKind::kReplay;
+  std::string text;  // what the link holds, whole and checked
+};
+struct LinkFault {
+  int line = 0;  // the line of what the link holds, 0: the link as a whole
+  std::string reason;
+};
+// What the link holds, at most 1 MiB, or why it cannot be read.
+std::variant<OpenedLink, LinkFault> OpenShareLink(std::string_view address, const LinkTools& tools);
+
+// A "#replay=..." link read and checked as a recording file is (see
+// ReadCheckedRecording), with `shipped` put back where it names the shipped
+// fighters by their digest.
+CheckedRecording ReadCheckedLink(std::string_view address, const LinkTools& tools,
+                                 std::string_view shipped);
+
+// A link's first bytes: its format and the first bytes of the digest of what it holds.
+std::string LinkBytesHead(std::string_view checkDigest);
+// "#replay=..." or "#fighters=..." for the link's bytes.
+std::string LinkFragment(LinkKind kind, std::string_view bytes);
 
 // Base64url without padding: A-Z a-z 0-9 - _ (RFC 4648, section 5).
 std::string EncodeBase64Url(std::string_view bytes);

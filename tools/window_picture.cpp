@@ -18,6 +18,7 @@
 #include <SDL2/SDL.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -95,17 +96,28 @@ class PictureTaker final : public Display {
   int count_ = 0;
 };
 
-// A PNG of 8-bit RGBA, each row filtered with "none", in one IDAT chunk.
+// A PNG with a palette of the picture's colours (the text mode's sixteen, so a
+// byte a pixel), each row filtered with "none", in one IDAT chunk.
 void SavePng(const std::vector<std::uint32_t>& pixels, int width, int height,
              const std::string& path) {
+  std::vector<std::uint32_t> palette;
   std::string raw;
   for (int y = 0; y < height; ++y) {
     raw += '\0';
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t argb = pixels[static_cast<std::size_t>(y) * width + x];
-      for (const int shift : {16, 8, 0, 24}) raw += static_cast<char>((argb >> shift) & 0xFF);
+      const std::uint32_t rgb = pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF;
+      auto found = std::find(palette.begin(), palette.end(), rgb);
+      if (found == palette.end()) {
+        if (palette.size() == 256) throw std::runtime_error(path + ": more than 256 colours");
+        palette.push_back(rgb);
+        found = palette.end() - 1;
+      }
+      raw += static_cast<char>(found - palette.begin());
     }
   }
+  std::string colours;
+  for (const std::uint32_t rgb : palette)
+    for (const int shift : {16, 8, 0}) colours += static_cast<char>((rgb >> shift) & 0xFF);
   uLongf packedSize = compressBound(raw.size());
   std::string packed(packedSize, '\0');
   compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
@@ -122,9 +134,10 @@ void SavePng(const std::vector<std::uint32_t>& pixels, int width, int height,
                crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
   };
   std::string header = number(width) + number(height);
-  header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter choice, no interlace
+  header +=
+      std::string{8, 3, 0, 0, 0};  // 8 bits, a palette, deflate, no filter choice, no interlace
   const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-                          chunk("IDAT", packed) + chunk("IEND", "");
+                          chunk("PLTE", colours) + chunk("IDAT", packed) + chunk("IEND", "");
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr || std::fwrite(png.data(), 1, png.size(), file) != png.size() ||
       std::fclose(file) != 0)

@@ -18,12 +18,12 @@
 #include "app/modder_tools.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
-#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
 #include "core/fighter_file.h"
 #include "core/game.h"
+#include "modding/data_check_match_length.h"
 #include "platform/audio/sound_module.h"
 #include "platform/system/background_audio.h"
 #include "platform/system/data_files.h"
@@ -31,6 +31,7 @@
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
 #include "recording/replay_random.h"
+#include "recording/share_link.h"
 #ifdef BRAWL_ENDLESS_TIES
 #include "tests/e2e/endless_ties.h"
 #endif
@@ -220,7 +221,9 @@ int main(int argc, char** argv) {
   if (noTerminal && line.replayPath.empty()) return refuseWithoutTerminal();
 
   // A recording to replay is read and checked, and the files to write are
-  // opened, still before the terminal is touched.
+  // opened, still before the terminal is touched. A write to a pipe whose
+  // reader went away, or past the file size limit, is then a write error.
+  IgnoreWriteSignals();
   SessionPlan plan = PrepareSession(line, dataPath, dataFiles);
   if (!plan.error.empty()) {
     std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(plan.error).c_str());
@@ -228,6 +231,13 @@ int main(int argc, char** argv) {
   }
   if (castOnly) return MakeCastFromRecording(plan);
   if (noTerminal) return refuseWithoutTerminal();
+
+  // A roster whose matches would last for days is played as the file asks,
+  // after a word to read once the game is over.
+  if (line.replayPath.empty()) {
+    for (const std::string& warning : DayLongMatchWarnings(dataPath))
+      std::fprintf(stderr, "brawlomatic: warning: %s\n", ShowOutsideText(warning).c_str());
+  }
 
   Outcome outcome;
   {

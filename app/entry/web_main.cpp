@@ -4,11 +4,13 @@
 // fighter file the player gives the page once the game has checked it. A
 // recording (given the same way, or fetched by the page for ?replay=URL)
 // replays its session instead, as --replay does.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "core/game.h"
 #include "modding/data_check.h"
 #include "platform/system/data_files.h"
+#include "platform/web/web_link.h"
 #include "platform/web/web_page.h"
 #include "recording/checked_recording.h"
 #include "recording/held_data_file.h"
@@ -29,6 +32,8 @@
 #include "recording/replay_random.h"
 #include "recording/replay_steering.h"
 #include "recording/session_keys.h"
+#include "recording/share_link_text.h"
+#include "recording/whole_write.h"
 
 namespace {
 
@@ -176,6 +181,65 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   return true;
 }
 
+// The session being played, kept as a recording for the Share control.
+constexpr char kSessionRecording[] = "/session.rec";
+
+std::uint64_t ChosenSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32 | device()) % 1'000'000'000'000ull;
+}
+
+// The session's recording, its header written: the seed, the speed, the
+// demonstration and the fighter file in use. Nothing is kept (fd -1) where the
+// fighter file cannot be read; the game then says why itself.
+struct SessionFile {
+  int fd = -1;
+  SessionFile(std::uint64_t seed, const CommandLine& line, const DataFileRead& read) {
+    if (read.outcome != DataFileRead::Outcome::kRead) return;
+    fd = open(kSessionRecording, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Recording header;
+    header.gameVersion = BRAWL_VERSION;
+    header.seed = seed;
+    header.speed = line.speed;
+    header.demo = line.demo;
+    header.fighters = read.bytes;
+    if (fd >= 0 && WriteWhole(fd, RecordingHeader(header)) != 0) {
+      close(fd);
+      fd = -1;
+    }
+  }
+  ~SessionFile() {
+    if (fd >= 0) close(fd);
+  }
+  SessionFile(const SessionFile&) = delete;
+  SessionFile& operator=(const SessionFile&) = delete;
+};
+
+// A share link in the page's address (#replay=...), read by the browser's own
+// raw deflate and SHA-256 under the checks and limits of a recording file. A
+// link that is refused is said, as the program says it, and the game plays.
+void AcceptLink(const std::string& fragment, Fighters& fighters) {
+  const LinkTools tools{.inflate =
+                            [](std::string_view packed, std::size_t limit) {
+                              int end = 0;
+                              Unpacked unpacked;
+                              unpacked.bytes = PageInflateRaw(packed, limit, end);
+                              unpacked.end = static_cast<Unpacked::End>(end);
+                              return unpacked;
+                            },
+                        .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+  DiskDataFiles files;
+  const DataFileRead shipped = files.Read(kShippedFighters);
+  CheckedRecording checked = ReadCheckedLink(fragment, tools, shipped.bytes);
+  if (!checked.recording) {
+    ShowPageMessage("brawlomatic: " +
+                    ShowOutsideText(checked.Where(kLinkSource) + ": " + checked.reason) + "\n");
+    return;
+  }
+  fighters.replay = std::move(checked.recording);
+  fighters.replayName = kLinkSource;
+}
+
 // Replays the recording on the page: its keys at their polls, its seed, speed,
 // demonstration and fighters; Esc ends the replay with the closing line, as the
 // program does.
@@ -230,17 +294,28 @@ int main() {
     AcceptRecording(kFetchedRecording, line.replayPath, fighters);
     std::remove(kFetchedRecording);
   }
+  // #replay=...: a share link replays first; after it the page plays a game of
+  // the visitor's own.
+  if (const std::string fragment = PageFragment(); LooksLikeShareLink(fragment) && !fighters.replay)
+    AcceptLink(fragment, fighters);
   for (;;) {
     try {
       if (fighters.replay) {
         Replay(page, *fighters.replay, fighters.replayName);
+        if (fighters.replayName == kLinkSource) fighters.replay.reset();
         page.OfferAnotherGame();
       }
-      // With ?seed every game replays the seed's session, as the program run again does.
-      SeededRandom clockRandom;
-      ReplayRandom replayRandom(line.seed.value_or(0));
-      RandomSource& random = line.seed ? static_cast<RandomSource&>(replayRandom) : clockRandom;
-      Console con(page, page, page, page, random, dataFiles);
+      // With ?seed every game replays the seed's session, as the program run
+      // again does; without, a seed is chosen, as --record chooses one. Each
+      // game is kept as a recording in the page's memory as it is played, for
+      // the page's Share control (share.js).
+      const std::uint64_t seed = line.seed.value_or(ChosenSeed());
+      ReplayRandom random(seed);
+      SessionFile session(seed, line, dataFiles.Read(fighters.name));
+      std::optional<RecordingKeys> recordingKeys;
+      if (session.fd >= 0) recordingKeys.emplace(page, page, session.fd, kSessionRecording);
+      KeySource& keys = recordingKeys ? static_cast<KeySource&>(*recordingKeys) : page;
+      Console con(page, keys, page, page, random, dataFiles);
       RunGame(con, fighters.name, {.speed = line.speed, .demo = line.demo});
       // Under the closing line, as the terminal prints it after the game, in the page's words.
       if (!line.seed) page.OfferAnotherGame();

@@ -15,7 +15,7 @@
    processor time over the same 15 s of the demonstration, from /proc.
 
 With BRAWL_WAKE_DEBUG set, each do-nothing wake-up is printed with the calls
-around it, and part 2 is left out.
+around it, and the /proc figures are left out.
 """
 import os
 import re

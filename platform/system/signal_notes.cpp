@@ -31,6 +31,10 @@ std::atomic<bool> resumeNoted{false};
 std::atomic<bool> resizeNoted{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+// Every signal whose default action ends the program, but for the crashes
+// below and SIGKILL: each is a stop, so the terminal is given back first.
+constexpr int kStopSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGXCPU, SIGALRM,
+                                SIGUSR1, SIGUSR2, SIGVTALRM, SIGPWR,  SIGPROF, SIGIO};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction beforeCrashHandler[NSIG];
 volatile std::sig_atomic_t crashArmed = 0;
@@ -131,7 +135,9 @@ void InstallSignalNotes() {
     wakeRead = fds[0];
     wakeWrite = fds[1];
   }
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) Catch(signal, true);
+  for (const int signal : kStopSignals) Catch(signal, true);
+  Catch(SIGTSTP, true);
+  IgnoreWriteSignals();
   for (const int signal : {SIGCONT, SIGWINCH}) Catch(signal, false);
   static bool crashHandlersIn = false;
   for (const int signal : kCrashSignals) {
@@ -148,6 +154,13 @@ void InstallSignalNotes() {
   // about to end the program: the terminal first, then the report.
   __sanitizer_set_death_callback(&GiveBackAfterCrash);
 #endif
+}
+
+void IgnoreWriteSignals() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGPIPE, SIGXFSZ}) sigaction(signal, &action, nullptr);
 }
 
 int SignalWakeFd() {

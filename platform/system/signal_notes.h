@@ -17,7 +17,10 @@ class SignalStop : public std::runtime_error {
 };
 
 struct SignalNotes {
-  int stop = 0;          // SIGINT, SIGTERM, SIGHUP or SIGQUIT; 0 when none came
+  // SIGINT, SIGTERM, SIGHUP, SIGQUIT, or another signal that would end the
+  // program (SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPWR, SIGPROF,
+  // SIGIO); 0 when none came
+  int stop = 0;
   bool suspend = false;  // SIGTSTP: Ctrl+Z
   bool resume = false;   // SIGCONT: back from a suspension
   bool resize = false;   // SIGWINCH
@@ -25,8 +28,13 @@ struct SignalNotes {
 
 // Installs the handlers, before the terminal or the window is opened, so that
 // a signal that comes while either takes over is only noted like any other.
-// A stop signal the program was started with ignored stays ignored.
+// A stop signal the program was started with ignored stays ignored. SIGPIPE
+// and SIGXFSZ are ignored (IgnoreWriteSignals).
 void InstallSignalNotes();
+// A write to a pipe nobody reads, or past the file size limit (ulimit -f),
+// fails with its error (EPIPE, EFBIG) instead of ending the program, so that
+// the game reports it once the terminal is given back.
+void IgnoreWriteSignals();
 // Readable while notes wait; the terminal watches it together with the keyboard.
 int SignalWakeFd();
 // Whether a note waits, without taking it (safe to ask at any rate).

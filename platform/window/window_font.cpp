@@ -111,6 +111,41 @@ GlyphAtlas GlyphAtlasFromBytes(std::string_view bytes, const std::string& name) 
                       " of code page 437: " + CharacterList(missing));
   }
 
+  // The font's own measures, before anything is drawn: a glyph is drawn on
+  // a surface as tall as the font says its lines are and as wide as the
+  // glyph's outline, so a damaged font that claims lines or outlines of
+  // thousands of pixels would cost gigabytes to draw. A font of the PC's text
+  // mode fits its cell; one far beyond it is refused on its measures alone.
+  constexpr int kMostWidth = 4 * kGlyphWidth;
+  constexpr int kMostHeight = 4 * kGlyphHeight;
+  const int lineHeight = TTF_FontHeight(font.get());
+  if (lineHeight <= 0 || lineHeight > kMostHeight || TTF_FontAscent(font.get()) > kMostHeight ||
+      TTF_FontDescent(font.get()) < -kMostHeight) {
+    throw WindowError("the font " + name + " is damaged: its lines are " +
+                      std::to_string(lineHeight) + " pixels tall at " +
+                      std::to_string(kGlyphHeight) + " pixels a line");
+  }
+  std::vector<int> oversized;
+  for (int code = 1; code < 256; ++code) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font.get(), kCp437ToUnicode[static_cast<std::size_t>(code)], &minX,
+                           &maxX, &minY, &maxY, &advance) != 0 ||
+        maxX - minX > kMostWidth || maxY - minY > kMostHeight || advance > kMostWidth ||
+        advance < 0 || minX < -kMostWidth || maxX > 2 * kMostWidth || minY < -kMostHeight ||
+        maxY > kMostHeight) {
+      oversized.push_back(code);
+    }
+  }
+  if (!oversized.empty()) {
+    throw WindowError(
+        "the font " + name + " is damaged: " + Characters(oversized.size()) +
+        " of code page 437 are far larger than a character cell: " + CharacterList(oversized));
+  }
+
   GlyphAtlas atlas;
   const SDL_Color white{255, 255, 255, 255};
   // Code 0 has no character of its own: it stays blank, as do the space and

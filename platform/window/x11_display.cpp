@@ -3,7 +3,9 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -41,6 +43,24 @@ int DisplayGone(Display* display) {
   if (lastWordsOf != nullptr && *lastWordsOf) (*lastWordsOf)(goneCause);
   // The X library's own line ("X connection to :83 broken ..."), and its exit.
   if (previousHandler != nullptr) return previousHandler(display);
+  return 0;
+}
+
+using ErrorHandler = int(Display*, XErrorEvent*);
+ErrorHandler* previousErrorHandler = nullptr;
+::Window ownWindow = 0;
+
+// Another program (a window manager's "kill", a script) destroyed the window:
+// the game is over as though the player had closed it, and says why.
+int OnXError(Display* display, XErrorEvent* error) {
+  if (error != nullptr && error->error_code == BadWindow && ownWindow != 0 &&
+      error->resourceid == ownWindow) {
+    if (lastWordsOf != nullptr && *lastWordsOf)
+      (*lastWordsOf)("the window was closed by another program");
+    std::fflush(stdout);
+    _exit(0);
+  }
+  if (previousErrorHandler != nullptr) return previousErrorHandler(display, error);
   return 0;
 }
 
@@ -90,6 +110,11 @@ void OnDisplayGone(SDL_Window* window, std::function<void(const std::string&)> l
   lastWordsOf = &kept;
   IoErrorHandler* before = setHandler(&DisplayGone);
   if (before != &DisplayGone) previousHandler = before;
+  auto* setErrorHandler = XlibFunction<ErrorHandler*(ErrorHandler*)>("XSetErrorHandler");
+  if (setErrorHandler == nullptr) return;
+  ownWindow = x11Window;
+  ErrorHandler* beforeError = setErrorHandler(&OnXError);
+  if (beforeError != &OnXError) previousErrorHandler = beforeError;
 }
 
 bool X11Connection::Held() const {

@@ -131,7 +131,7 @@ TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
   fs::create_directories(root_ / "here/gameplay.dat");
   DataFileChoice choice = ChooseDataFile(environment_, files_);
   EXPECT_EQ(choice.path, "");
-  EXPECT_EQ(choice.error, "File not found: gameplay.dat (Is a directory)");
+  EXPECT_EQ(choice.error, "Cannot use gameplay.dat: it is a folder");
 
   fs::remove(root_ / "here/gameplay.dat");
   Put(root_ / "home/brawlomatic/gameplay.dat");
@@ -144,7 +144,7 @@ TEST_F(DataFileChoiceTest, AFileThatCannotBeReadStops) {
 
   environment_.given = root_.string();
   EXPECT_EQ(ChooseDataFile(environment_, files_).error,
-            "File not found: " + root_.string() + " (Is a directory)");
+            "Cannot use " + root_.string() + ": it is a folder");
 }
 
 // A file where a data folder should be holds nothing: the search goes on. A
@@ -158,8 +158,8 @@ TEST_F(DataFileChoiceTest, AFileForAFolderIsPassedByAndAFifoStops) {
   ASSERT_EQ(mkfifo((root_ / "a/brawlomatic/gameplay.dat").c_str(), 0600), 0);
   const DataFileChoice choice = ChooseDataFile(environment_, files_);
   EXPECT_EQ(choice.path, "");
-  EXPECT_EQ(choice.error, "File not found: " + (root_ / "a/brawlomatic/gameplay.dat").string() +
-                              " (not a regular file)");
+  EXPECT_EQ(choice.error, "Cannot use " + (root_ / "a/brawlomatic/gameplay.dat").string() +
+                              ": it is not a regular file");
 }
 
 TEST(DataFileSearch, ReadsTheEnvironment) {

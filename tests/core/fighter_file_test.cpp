@@ -153,7 +153,7 @@ TEST(FighterFile, StopsWithWhatWentWrongAndWhere) {
   const std::string missing = Fixture("missing.dat");
   const std::vector<Case> cases = {
       {"missing.dat", "Random", "File not found: " + missing},
-      {"", "Random", "File not found: " + std::string(BRAWL_FIXTURES_DIR) + " (Is a directory)"},
+      {"", "Random", "Cannot use " + std::string(BRAWL_FIXTURES_DIR) + ": it is a folder"},
       // Names are compared exactly.
       {"names.dat", "zed",
        "Input past end of file: no record named \"zed\" in " + Fixture("names.dat")},

@@ -77,3 +77,22 @@ TEST(SimulateMatches, APairingThatCanNeverEndIsNamed) {
                  "Wall against Wall never ends: 100000 exchanges in a row changed nothing");
   }
 }
+
+// A pairing whose matches would last for weeks (a life of 100000, a damage of
+// 0.01: ten million hits) is stopped at the stuck match's limit and named, at
+// once rather than after hours; a long match of valid numbers plays on.
+TEST(SimulateMatches, APairingOfMatchesOfDaysIsStoppedAndNamed) {
+  SeededRandom random;
+  try {
+    SimulatePairing(random, Named("Gus", 100000, 4, 0.01f), Named("Zed", 100000, 4, 0.01f), 1000);
+    FAIL() << "not stopped";
+  } catch (const EndlessMatch& endless) {
+    EXPECT_STREQ(endless.what(),
+                 "Gus against Zed lasts too long to simulate: a match went past 100000 exchanges "
+                 "(more than half a day at \"486\"), and --check tells how long");
+  }
+  const PairingResult played =
+      SimulatePairing(random, Named("Gus", 1000, 4, 1), Named("Zed", 1000, 4, 1), 3);
+  EXPECT_EQ(played.leftWins + played.rightWins, 3);
+  EXPECT_GT(played.exchanges, 3 * 1000);
+}

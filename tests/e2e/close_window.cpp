@@ -1,15 +1,18 @@
 // Asks a window to close the way a window manager does when the player clicks
 // its close button: a WM_DELETE_WINDOW message. Xvfb runs no window manager,
-// so the window test sends it with this.
-//   close_window <window id>
+// so the window test sends it with this. With --destroy it destroys the window
+// instead, as another program (a script, a window manager's "kill") may.
+//   close_window [--destroy] <window id>
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: close_window <window id>\n", stderr);
+  const bool destroy = argc == 3 && std::string(argv[1]) == "--destroy";
+  if (argc != 2 && !destroy) {
+    std::fputs("usage: close_window [--destroy] <window id>\n", stderr);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -17,7 +20,13 @@ int main(int argc, char** argv) {
     std::fputs("close_window: cannot open the display\n", stderr);
     return 1;
   }
-  const auto window = static_cast<::Window>(std::strtoul(argv[1], nullptr, 0));
+  const auto window = static_cast<::Window>(std::strtoul(argv[argc - 1], nullptr, 0));
+  if (destroy) {
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+  }
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;

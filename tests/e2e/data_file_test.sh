@@ -13,12 +13,12 @@ head -c $((2 * 1024 * 1024)) /dev/zero | tr '\0' ' ' >"$work/large.dat"
 written() { tm capture-pane -p -J -t e2e | grep -v "^ *$"; }
 
 refuses() {
-  local file=$1 reason=$2
+  local file=$1 message=$2
   start_game --data "$file" --mute
   [ "$(wait_for_exit 10)" = 1 ] || fail "$file: the exit status is not 1"
   expect_terminal_restored
   wait_for_text "[the shell's next prompt]"
-  local expected="brawlomatic: File not found: $file ($reason)"
+  local expected="brawlomatic: $message"
   [ "$(written)" = "$expected"$'\n'"[the shell's next prompt]" ] ||
     fail "$file: the game did not stop with the one line \"$expected\""
 }
@@ -40,8 +40,9 @@ expected="brawlomatic: $work/\e]0;pwned\x07.dat line 1, item 5 (first quote of \
 [[ "$(written)" == "$expected"* ]] || fail "the stop does not write out the file name and the quote: $(written)"
 [ "$(pane '#{pane_title}')" = "$title_before" ] || fail "the stop retitled the terminal: $(pane '#{pane_title}')"
 
-refuses "$work/fifo.dat" "not a regular file"
-refuses /dev/zero "not a regular file"
-refuses "$work/folder.dat" "Is a directory"
-refuses "$work/large.dat" "larger than 1 MiB; a fighter file is a few kilobytes"
+refuses "$work/fifo.dat" "Cannot use $work/fifo.dat: it is not a regular file"
+refuses /dev/zero "Cannot use /dev/zero: it is not a regular file"
+refuses /dev/null "Cannot use /dev/null: it is not a regular file"
+refuses "$work/folder.dat" "Cannot use $work/folder.dat: it is a folder"
+refuses "$work/large.dat" "Cannot use $work/large.dat: it is larger than 1 MiB; a fighter file is a few kilobytes"
 echo "PASS"

@@ -89,7 +89,8 @@ ulimit -c 0
 stty -g >"$work/stty.before"
 # A game started the way nohup starts it has hang-ups ignored; only the game:
 # this script and its wait below end with the pane, leaving nothing behind.
-bash -c '[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap "" HUP; echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
+# BRAWL_E2E_FILE_LIMIT: the game's file size limit (ulimit -f, in kilobytes).
+bash -c '[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap "" HUP; [ -z "\${BRAWL_E2E_FILE_LIMIT:-}" ] || ulimit -f "\$BRAWL_E2E_FILE_LIMIT"; echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
 status=\$?
 stty -g >"$work/stty.after"
 echo "[the shell's next prompt]"

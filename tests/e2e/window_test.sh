@@ -255,6 +255,22 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "closing the window on the speed screen gave status $status, not 0"
 grep -qF "Don't take offense" "$work/out" && fail "the closing line was printed for a game closed early"
 
+# The window destroyed by another program: the game ends as after a close,
+# status 0, and says what happened.
+start_game
+wait_until "the speed screen" 10 cell_is 10 27 "000000 55FFFF"
+"$closer" --destroy "$window"
+set +e
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end when its window was destroyed"
+wait "$game_pid"
+status=$?
+set -e
+game_pid=""
+[ "$status" -eq 0 ] || fail "the window destroyed by another program gave status $status, not 0"
+grep -qxF "brawlomatic: the window was closed by another program" "$work/err" ||
+  fail "no word of the window destroyed by another program: $(cat "$work/err")"
+
 # After Esc a key takes the closing line away and ends the game, status 0.
 start_game --speed 1
 wait_until "the selection screen" 60 cell_is 2 25 "000000 55FFFF"

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "console/speed_screen.h"
 #include "match/hit_animations.h"
 #include "support/test_console.h"
@@ -75,4 +79,28 @@ TEST(LongMatches, OnlyPairingsOfOverAnHourAreNamed) {
   EXPECT_TRUE(hour[0].starts_with(
       "a match of Pob against Pob is expected to last about 1.3 hours at \"486\": about 9"))
       << hour[0];
+}
+
+// The game's own warning before it takes the terminal: only pairings of more
+// than a day, from the roster in the file, with the file's numbers.
+TEST(LongMatches, TheGameWarnsOfPairingsOfMoreThanADay) {
+  std::ifstream shipped(BRAWL_DATA_DIR "/gameplay.dat", std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(shipped), {});
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string changed = bytes;
+    changed.replace(changed.find(from), from.size(), to);
+    const std::string path = testing::TempDir() + "day_long.dat";
+    std::ofstream(path, std::ios::binary) << changed;
+    return path;
+  };
+  EXPECT_EQ(DayLongMatchWarnings(BRAWL_DATA_DIR "/gameplay.dat"), std::vector<std::string>{});
+  // Matches of weeks are named; those of an hour or so are --check's alone.
+  EXPECT_EQ(DayLongMatchWarnings(with("\"Gusk\",60,4,9,", "\"Gusk\",100000,4,0.01,")),
+            std::vector<std::string>{"a match of Gusk against Gusk lasts at least 57 days at "
+                                     "\"486\": the winner must land 10552839 hits or more at "
+                                     "about 0.49 seconds a hit"});
+  EXPECT_EQ(DayLongMatchWarnings(with("\"Kip\",43,24,9,", "\"Kip\",50,0,0.01,")),
+            std::vector<std::string>{});
+  // A file the game refuses is the game's to say.
+  EXPECT_EQ(DayLongMatchWarnings(testing::TempDir() + "no_such.dat"), std::vector<std::string>{});
 }

@@ -409,5 +409,24 @@ TEST(Check, WarningsAloneExitZeroAndAFileThatCannotBeReadIsAnError) {
                                     ": 0 records read, 1 error, 0 warnings\n");
   const std::string folder = std::filesystem::temp_directory_path().string();
   EXPECT_EQ(Check(folder).status, 1);
-  EXPECT_NE(Check(folder).out.find(": error: File not found: " + folder + " ("), std::string::npos);
+  EXPECT_NE(Check(folder).out.find(": error: Cannot use " + folder + ": it is a folder"),
+            std::string::npos);
+}
+
+// A file saved as UTF-16 is one error, not one for every item its zero bytes break.
+TEST(Check, AUtf16FileIsOneError) {
+  const std::string utf16 = BRAWL_FIXTURES_DIR "/utf16_bom.dat";
+  const CheckRun run = Check(utf16);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, utf16 + ": error: Cannot use " + utf16 +
+                         ": UTF-16 is not supported; save the file as UTF-8\n" + utf16 +
+                         ": 0 records read, 1 error, 0 warnings\n");
+  // Either way round.
+  std::string bigEnd = "\xFE\xFF";
+  for (const char c : std::string("\"Zed\",33\n")) bigEnd += std::string{'\0', c};
+  const CheckRun bigEndRun = Check(TempFile("big_end.dat", bigEnd));
+  EXPECT_EQ(bigEndRun.status, 1);
+  EXPECT_NE(bigEndRun.out.find(": 0 records read, 1 error, 0 warnings\n"), std::string::npos)
+      << bigEndRun.out;
+  EXPECT_NE(bigEndRun.out.find("UTF-16 is not supported"), std::string::npos) << bigEndRun.out;
 }

@@ -57,24 +57,26 @@ TEST_F(DataFilesTest, WhatIsNoFighterFileStopsAtOnceWithItsReason) {
   ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
   struct Case {
     std::string path;
-    std::string reason;  // in the brackets after "File not found: <path>"
+    std::string message;  // after "<path>"
   };
+  // "File not found" only where no file is; what is there is named.
   const std::vector<Case> cases = {
-      {Path("fifo"), "not a regular file"},
-      {"/dev/zero", "not a regular file"},
-      {"/dev/null", "not a regular file"},
-      {folder_.string(), "Is a directory"},
+      {Path("fifo"), ": it is not a regular file"},
+      {"/dev/zero", ": it is not a regular file"},
+      {"/dev/null", ": it is not a regular file"},
+      {folder_.string(), ": it is a folder"},
       {WriteFile("large.dat", 2 * 1024 * 1024),
-       "larger than 1 MiB; a fighter file is a few kilobytes"},
+       ": it is larger than 1 MiB; a fighter file is a few kilobytes"},
       {WriteFile("just_over.dat", kDataFileLimit + 1),
-       "larger than 1 MiB; a fighter file is a few kilobytes"},
-      {Path("not_a_folder.dat") + "/gameplay.dat", "Not a directory"},
+       ": it is larger than 1 MiB; a fighter file is a few kilobytes"},
   };
-  WriteFile("not_a_folder.dat", 10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(StopMessage(c.path), "File not found: " + c.path + " (" + c.reason + ")");
+    EXPECT_EQ(StopMessage(c.path), "Cannot use " + c.path + c.message);
   }
+  WriteFile("not_a_folder.dat", 10);
+  const std::string through = Path("not_a_folder.dat") + "/gameplay.dat";
+  EXPECT_EQ(StopMessage(through), "File not found: " + through + " (Not a directory)");
   EXPECT_EQ(StopMessage(Path("missing.dat")), "File not found: " + Path("missing.dat"));
 }
 

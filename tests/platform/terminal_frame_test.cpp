@@ -115,6 +115,16 @@ TEST_P(FrameCases, SendTheFewBytesThatShowTheNewFrame) {
 
 const auto kNothing = [](TextScreen&) {};
 
+// A whole screen of text, then a frame that leaves most rows untouched, writes
+// one row again as it was and changes one cell: only that cell is sent.
+const auto kFullScreen = [](TextScreen& s) {
+  for (int row = 1; row <= kScreenRows; ++row) Put(s, row, 1, 2, std::string(80, 'x'));
+};
+const auto kOneRowAgainAndOneCell = [](TextScreen& s) {
+  Put(s, 7, 1, 2, std::string(80, 'x'));
+  Put(s, 12, 40, 14, "A"_cp);
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, FrameCases,
     testing::Values(
@@ -202,6 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return WithGlyphs(Screen256(), GlyphSet::kAscii); },
                   [](TextScreen& s) { Put(s, 1, 1, 7, "zzz"_cp); },
                   [](TextScreen& s) { Put(s, 1, 1, 7, "║ ║"_cp); }, "\r\x0ex\x0f \x0ex"},
+        FrameCase{"RowsUntouchedSendNothing", Xterm256, kFullScreen, kOneRowAgainAndOneCell,
+                  "\x1b[12;40H\x1b[93mA"},
+        FrameCase{"RowsUntouchedSendNothingWithoutBce", Screen256, kFullScreen,
+                  kOneRowAgainAndOneCell, "\x1b[12;40H\x1b[93mA"},
+        FrameCase{"RowsUntouchedSendNothingOnEightColours", Linux, kFullScreen,
+                  kOneRowAgainAndOneCell, "\x1b[12;40H\x1b[1;33mA"},
+        FrameCase{"RowsUntouchedSendNothingOnXterm", Xterm, kFullScreen, kOneRowAgainAndOneCell,
+                  "\x1b[12;40H\x1b[1;33mA"},
         FrameCase{"UnicodeGlyphs", Xterm256, kNothing,
                   [](TextScreen& s) { Put(s, 1, 1, 7, "☺▓"_cp); }, "☺▓"}),
     [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });

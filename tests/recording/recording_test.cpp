@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/system/data_files.h"
 #include "recording/cast_file.h"
 #include "recording/headless_replay.h"
+#include "recording/recording_check.h"
 #include "recording/recording_file.h"
 #include "recording/replay_random.h"
 #include "recording/session_keys.h"
@@ -284,6 +287,11 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
   };
   const std::string keys = bytes.substr(bytes.find("\nkey ") + 1);
   const std::string header = bytes.substr(0, bytes.size() - keys.size());
+  // The header of a session at "286", past its speed screen, and of a demonstration.
+  std::string fastHeader = header;
+  fastHeader.replace(fastHeader.find("speed 0"), 7, "speed 1");
+  std::string demoHeader = fastHeader;
+  demoHeader.replace(demoHeader.find("demo 0"), 6, "demo 1");
   struct Damage {
     const char* what;
     std::string bytes;
@@ -299,7 +307,10 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
        "recorded by brawlomatic 0.9.1, but this is " BRAWL_VERSION},
       {"a long version full of control characters",
        replace("game " BRAWL_VERSION, "game \x1b[2J" + std::string(300, '\x06')), 2,
-       "recorded by brawlomatic ?[2J??"},
+       "recorded by brawlomatic \\e[2J\\x06\\x06"},
+      {"a version of C1 controls, overrides and a character cut at the 20th byte",
+       replace("game " BRAWL_VERSION, "game \u009b2J\u202e" + std::string(12, 'v') + "\u00e9x"), 2,
+       "recorded by brawlomatic U+009B2JU+202Evvvvvvvvvvvv..., but"},
       {"cut after the version", bytes.substr(0, bytes.find("seed")), 3,
        "the recording ends before its seed"},
       {"a seed out of range", replace("seed 424242", "seed 18446744073709551616"), 3,
@@ -326,6 +337,10 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
       {"a poll with a sign", header + "key +3 0d\n", firstKey, "the key's poll is not"},
       {"a poll that would hold the check for years", header + "key 1000000000000000 1b\n", firstKey,
        "the key's poll 1000000000000000 is past the last a recording may hold"},
+      {"a demonstration whose one key comes after days of play", demoHeader + "key 999999 1b\n",
+       firstKey, "the session runs past 1000000 waits (hours of play) at poll"},
+      {"an idle session whose one key comes after days of play", fastHeader + "key 999999 1b\n",
+       firstKey, "the session runs past 1000000 waits (hours of play) at poll"},
       {"two keys at one poll", header + "key 3 0d\nkey 3 0d\n", firstKey + 1,
        "the key's poll 3 does not come after 3"},
       {"something else among the keys", header + "key 3 0d\nspeed 1\n", firstKey + 1,
@@ -343,10 +358,12 @@ TEST(Recording, ADamagedRecordingIsRefusedAtItsLine) {
     if (const auto* refused = std::get_if<RecordingError>(&read)) {
       error = *refused;
     } else {
-      HeadlessReplay result;
-      ReplayOnVirtualMachine(std::get<Recording>(read), &result);
+      VirtualMachine machine;
+      const HeadlessReplay result = ReplayHeadless(std::get<Recording>(read), "memory", machine);
       ASSERT_TRUE(result.mismatch) << "not refused";
       error = *result.mismatch;
+      // The check's work is bounded, whatever play the recording claims.
+      EXPECT_LE(result.waits, kMostWaits + 1);
     }
     EXPECT_EQ(error.line, damage.line);
     EXPECT_NE(error.reason.find(damage.reason), std::string::npos) << error.reason;
@@ -451,4 +468,82 @@ TEST(Cast, ACastMadeFromARecordingShowsEveryFrameInOrderAtItsTime) {
   }
   EXPECT_EQ(next, lines.size()) << "a cast line that shows no frame of the session";
   EXPECT_GT(lines.size(), 50u);
+}
+
+namespace {
+// A file of `bytes` in a folder of its own, removed with it.
+class FileOnDisk {
+ public:
+  explicit FileOnDisk(const std::string& bytes) {
+    char folder[] = "/tmp/brawl_check_XXXXXX";
+    folder_ = mkdtemp(folder);
+    path_ = folder_ + "/file";
+    FILE* file = std::fopen(path_.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  }
+  ~FileOnDisk() {
+    unlink(path_.c_str());
+    rmdir(folder_.c_str());
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+std::string CheckOf(const std::string& bytes) {
+  const FileOnDisk file(bytes);
+  std::ostringstream out;
+  RunRecordingCheck(file.path(), out);
+  std::string text = out.str();
+  for (std::size_t at; (at = text.find(file.path())) != std::string::npos;)
+    text.replace(at, file.path().size(), "FILE");
+  return text;
+}
+
+// A demonstration at "286" that Esc ends at `poll`.
+std::string DemoEndedAt(long long poll, const std::string& version = BRAWL_VERSION) {
+  const std::string fighters = ShippedFighters();
+  return "brawlomatic recording 1\ngame " + version + "\nseed 7\nspeed 1\ndemo 1\nfighters " +
+         std::to_string(fighters.size()) + "\n" + fighters + "\nkey " + std::to_string(poll) +
+         " 1b\n";
+}
+}  // namespace
+
+// --check on a recording: its messages write outside text out as every other
+// message does (ESC as "\e", C1 controls and overrides by their code), and say
+// what the recording holds in words that read right.
+TEST(RecordingCheck, MessagesWriteOutsideTextOutAndCountTheKeys) {
+  EXPECT_EQ(CheckOf(DemoEndedAt(10))
+                .find("FILE: a recording of brawlomatic " BRAWL_VERSION ", seed 7, 1 key, "),
+            0u)
+      << CheckOf(DemoEndedAt(10));
+  const std::string refused = CheckOf(DemoEndedAt(10, "\x1b]52;c;aGk=\x07\u009b2J\u202e"));
+  EXPECT_EQ(refused.find("FILE:2: error: recorded by brawlomatic \\e]52;c;aGk=\\x07U+009B2JU+202E"),
+            0u)
+      << refused;
+  for (const std::string raw : {"\x1b", "\x07", "\u009b", "\u202e"})
+    EXPECT_EQ(refused.find(raw), std::string::npos) << refused;
+  // A key past the most play a recording may hold: refused within the bound.
+  EXPECT_NE(CheckOf(DemoEndedAt(999'999)).find("FILE:33: error: the session runs past 1000000"),
+            std::string::npos);
+}
+
+// --check tells a recording by its first line, even one too large to read,
+// and an empty file is neither kind.
+TEST(RecordingCheck, ARecordingIsToldByItsFirstLine) {
+  const std::string large = DemoEndedAt(10) + std::string(kDataFileLimit, '\n');
+  {
+    const FileOnDisk file(large);
+    EXPECT_EQ(KindOfCheckedFile(file.path()), CheckedFileKind::kRecording);
+  }
+  EXPECT_EQ(CheckOf(large),
+            "FILE: error: larger than 1 MiB; a recording is a few kilobytes and its fighter file\n"
+            "FILE: a recording that does not replay\n");
+  const FileOnDisk empty("");
+  EXPECT_EQ(KindOfCheckedFile(empty.path()), CheckedFileKind::kEmpty);
+  const FileOnDisk fighters(ShippedFighters());
+  EXPECT_EQ(KindOfCheckedFile(fighters.path()), CheckedFileKind::kFighterFile);
 }

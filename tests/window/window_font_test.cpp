@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -254,3 +255,99 @@ TEST(FontErrors, ADamagedFontNamesTheCharactersThatDrawNothing) {
 }
 
 }  // namespace
+
+namespace {
+// The VGA font with one of its tables' numbers changed: `table`'s 16-bit
+// number at `at` set to `value`, as a damaged file would hold it.
+std::string VgaFontWith(const char* table, std::size_t at, std::uint16_t value) {
+  std::ifstream vga(kVgaFontPath, std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(vga), {});
+  const auto number = [&](std::size_t pos, int size) {
+    std::uint32_t n = 0;
+    for (int i = 0; i < size; ++i) n = n << 8 | static_cast<unsigned char>(bytes[pos + i]);
+    return n;
+  };
+  const std::uint32_t tables = number(4, 2);
+  for (std::uint32_t i = 0; i < tables; ++i) {
+    const std::size_t entry = 12 + 16 * i;
+    if (bytes.compare(entry, 4, table) != 0) continue;
+    const std::size_t pos = number(entry + 8, 4) + at;
+    bytes[pos] = static_cast<char>(value >> 8);
+    bytes[pos + 1] = static_cast<char>(value & 0xff);
+    return bytes;
+  }
+  ADD_FAILURE() << "no " << table << " table";
+  return bytes;
+}
+
+// Loads `bytes` as a font in a child process whose address space may grow
+// by at most 64 MiB: the refusal's message, or what went wrong instead.
+std::string RefusalWithin64MiB(const std::string& bytes) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    rlim_t size = 0;
+    while (std::getline(status, line))
+      if (line.starts_with("VmSize:")) size = std::stoull(line.substr(7)) * 1024;
+    const rlimit limit{size + (64u << 20), size + (64u << 20)};
+    setrlimit(RLIMIT_AS, &limit);
+    std::string message = "accepted";
+    try {
+      (void)GlyphAtlasFromBytes(bytes, "damaged.ttf");
+    } catch (const WindowError& error) {
+      message = error.what();
+    } catch (const std::bad_alloc&) {
+      message = "out of memory";
+    }
+    [[maybe_unused]] const auto wrote = write(pipeFds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t count; (count = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(count));
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the child died by signal " + std::to_string(WTERMSIG(status));
+  return message;
+}
+}  // namespace
+
+// A font whose tables claim lines or glyphs far larger than a character cell
+// (a tiny unit per em, a huge ascent in the table the lines are measured by) is refused on those
+// measures, before a glyph is drawn on a surface of the size it claims, within 64 MiB.
+TEST(FontErrors, AFontThatClaimsHugeGlyphsIsRefusedOnItsMeasures) {
+  if (!std::filesystem::exists(kVgaFontPath)) GTEST_SKIP() << kVgaFontPath << " is missing";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit an address space limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit an address space limit";
+#endif
+#endif
+  struct Damage {
+    const char* what;
+    const char* table;
+    std::size_t at;
+    std::uint16_t value;
+  };
+  const Damage cases[] = {
+      {"16 units per em", "head", 18, 16},
+      {"an ascent of 32767 units (OS/2's typographic ascent)", "OS/2", 68, 32767},
+  };
+  for (const Damage& damage : cases) {
+    SCOPED_TRACE(damage.what);
+    const std::string message =
+        RefusalWithin64MiB(VgaFontWith(damage.table, damage.at, damage.value));
+    EXPECT_EQ(message.find("the font damaged.ttf is damaged: "), 0u) << message;
+    EXPECT_TRUE(message.find(" pixels tall at 16 pixels a line") != std::string::npos ||
+                message.find(" are far larger than a character cell: ") != std::string::npos)
+        << message;
+  }
+}

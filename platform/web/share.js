@@ -1,0 +1,121 @@
+// The page's Share control: the session so far as a link that replays it, in
+// the address's fragment ("#replay=..."), as `brawlomatic --link` makes one and
+// `brawlomatic --replay` reads it. The game keeps its session as a recording in
+// the page's memory (/session.rec); the link holds a format number, the first
+// 6 bytes of the SHA-256 of what it holds, and that compressed with the
+// browser's raw deflate, in base64url. The shipped fighters go by their file's
+// SHA-256 instead of whole. Nothing is sent anywhere.
+(function () {
+  'use strict';
+  const kFormat = 1;
+  const kCheckBytes = 6;
+
+  function base64Url(bytes) {
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+    }
+    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+
+  async function sha256(bytes) {
+    return new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  }
+
+  function hex(bytes) {
+    return Array.from(bytes, (byte) => byte.toString(16).padStart(2, '0')).join('');
+  }
+
+  async function deflateRaw(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  // The recording's text as a link holds it: the five header lines, the
+  // fighters (by digest when they are the shipped ones), the keys.
+  async function linkText(recording, shipped) {
+    let at = 0;
+    for (let line = 0; line < 5; ++line) at = recording.indexOf(10, at) + 1;
+    const sizeEnd = recording.indexOf(10, at);
+    const size = Number(new TextDecoder().decode(recording.subarray(at + 'fighters '.length, sizeEnd)));
+    const fighters = recording.subarray(sizeEnd + 1, sizeEnd + 1 + size);
+    const keys = recording.subarray(sizeEnd + 1 + size + 1);
+    if (shipped === null || hex(await sha256(fighters)) !== hex(await sha256(shipped))) return recording;
+    const named = new TextEncoder().encode('fighters sha256 ' + hex(await sha256(shipped)) + '\n');
+    const text = new Uint8Array(at + named.length + keys.length);
+    text.set(recording.subarray(0, at));
+    text.set(named, at);
+    text.set(keys, at + named.length);
+    return text;
+  }
+
+  async function makeLink() {
+    const recording = FS.readFile('/session.rec');
+    let shipped = null;
+    try {
+      shipped = FS.readFile('/gameplay.dat');
+    } catch (error) {
+      shipped = null;
+    }
+    const text = await linkText(recording, shipped);
+    const packed = await deflateRaw(text);
+    const bytes = new Uint8Array(1 + kCheckBytes + packed.length);
+    bytes[0] = kFormat;
+    bytes.set((await sha256(text)).subarray(0, kCheckBytes), 1);
+    bytes.set(packed, 1 + kCheckBytes);
+    return location.origin + location.pathname + '#replay=' + base64Url(bytes);
+  }
+
+  async function share(field, said) {
+    let link;
+    try {
+      link = await makeLink();
+    } catch (error) {
+      field.hidden = true;
+      said.textContent = 'No session to share yet';
+      return;
+    }
+    field.value = link;
+    field.hidden = false;
+    said.hidden = false;
+    if (navigator.share) {
+      try {
+        await navigator.share({title: 'Brawlomatic', url: link});
+        said.textContent = 'Link shared';
+        return;
+      } catch (error) {
+        // Refused or cancelled: the clipboard, as where there is no sharing.
+      }
+    }
+    try {
+      await navigator.clipboard.writeText(link);
+      said.textContent = 'Link copied';
+    } catch (error) {
+      said.textContent = 'The link could not be copied (' + (error && error.name ? error.name : 'refused') +
+          '): select it and copy it';
+      field.select();
+    }
+  }
+
+  document.addEventListener('DOMContentLoaded', function () {
+    const controls = document.getElementById('controls');
+    if (controls === null || !window.CompressionStream || !window.crypto || !crypto.subtle) return;
+    const button = document.createElement('button');
+    button.id = 'share';
+    button.type = 'button';
+    button.textContent = 'Share';
+    button.title = 'A link that replays this session';
+    const field = document.createElement('input');
+    field.id = 'share-link';
+    field.readOnly = true;
+    field.hidden = true;
+    field.setAttribute('aria-label', 'The link to this session');
+    const said = document.createElement('span');
+    said.id = 'share-said';
+    said.setAttribute('role', 'status');
+    controls.appendChild(button);
+    controls.appendChild(field);
+    controls.appendChild(said);
+    button.addEventListener('click', () => share(field, said));
+  });
+})();
