@@ -25,9 +25,8 @@ std::string PaceName(int pace) {
   return kNames[std::clamp(pace, kSlowestPace, kFastestPace) - kSlowestPace];
 }
 
-ReplaySteering::ReplaySteering(Clock& clock, KeySource& player, Display& frontEnd,
-                               std::function<void(const std::string&)> told)
-    : clock_(clock), player_(player), frontEnd_(frontEnd), told_(std::move(told)) {
+ReplaySteering::ReplaySteering(Clock& clock, KeySource& player, Display& frontEnd, Told told)
+    : clock_(clock), player_(player), frontEnd_(frontEnd), told_(told) {
   realBase_ = clock_.Now();
   sessionBase_ = realBase_;
 }
@@ -93,7 +92,7 @@ void ReplaySteering::Act(const KeyCode& key) {
     if (pace != pace_) {
       Rebase();
       pace_ = pace;
-      if (told_) told_("replay pace " + PaceName(pace_));
+      if (told_ != nullptr) told_("replay pace " + PaceName(pace_));
     }
   } else if (key == "n" || key == "N") {
     if (paused_) {

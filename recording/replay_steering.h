@@ -8,7 +8,6 @@
 // itself, wait for wait.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +25,8 @@ class ReplaySteering {
   // `frontEnd` is the display that shows the replay; `told` is given a line
   // for standard error at each change of pace (the game's screen never
   // shows it).
-  ReplaySteering(Clock& clock, KeySource& player, Display& frontEnd,
-                 std::function<void(const std::string&)> told);
+  using Told = void (*)(const std::string& line);
+  ReplaySteering(Clock& clock, KeySource& player, Display& frontEnd, Told told);
 
   // The session's clock.
   Nanos Now();
@@ -63,7 +62,7 @@ class ReplaySteering {
   Clock& clock_;
   KeySource& player_;
   Display& frontEnd_;
-  std::function<void(const std::string&)> told_;
+  Told told_;
   int pace_ = 0;
   bool paused_ = false;
   bool skipping_ = false;

@@ -41,6 +41,12 @@ class Machine final : public Clock, public KeySource, public Display {
   void Present(const TextScreen& screen) override { shown.push_back(screen); }
 };
 
+// What the steering told, line by line.
+std::vector<std::string> told;
+void Tell(const std::string& line) {
+  told.push_back(line);
+}
+
 TextScreen ScreenWith(std::string_view text) {
   TextScreen screen;
   screen.Write(text);
@@ -50,8 +56,8 @@ TextScreen ScreenWith(std::string_view text) {
 
 TEST(ReplaySteering, EachPaceScalesTheWaitsAndTheNotesAndIsTold) {
   Machine m;
-  std::vector<std::string> told;
-  ReplaySteering steering(m, m, m, [&](const std::string& line) { told.push_back(line); });
+  told.clear();
+  ReplaySteering steering(m, m, m, Tell);
   // x1: the session's waits, to the nanosecond.
   steering.SleepUntil(steering.Now() + milliseconds(1234));
   EXPECT_EQ(m.now, milliseconds(1234));
