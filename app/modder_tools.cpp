@@ -63,7 +63,8 @@ int RunModderTool(const CommandLine& line) {
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
-      err << "brawlomatic: " << ShowOutsideText(data.error, LineEnds::kKept) << "\n";
+      // The choice wrote the paths it names out as outside text.
+      err << "brawlomatic: " << data.error << "\n";
       return 1;
     }
     switch (line.action) {

@@ -78,7 +78,8 @@ PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
     const CommandLine one = ParseCommandLine({argument});
     switch (one.action) {
       case CommandLine::Action::kBadUsage:
-        choices.messages += "brawlomatic: " + ShowOutsideText(one.error) + "\n" + kTryHelp + "\n";
+        // The parse wrote the command line's words out as outside text.
+        choices.messages += "brawlomatic: " + one.error + "\n" + kTryHelp + "\n";
         break;
       case CommandLine::Action::kHelp:
         choices.help = true;
@@ -97,7 +98,7 @@ PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
   }
   choices.line = ParseCommandLine(taken);
   if (choices.line.action != CommandLine::Action::kPlay) {
-    choices.messages += "brawlomatic: " + ShowOutsideText(choices.line.error) + "\n";
+    choices.messages += "brawlomatic: " + choices.line.error + "\n";
     choices.line = CommandLine{};
   }
   return choices;

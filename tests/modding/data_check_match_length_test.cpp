@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "console/speed_screen.h"
 #include "match/hit_animations.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 namespace {
