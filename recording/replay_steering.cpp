@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "recording/session_keys.h"
+#include "recording/replay_over.h"
 
 namespace {
 // A span of the session's clock in the front end's time at `pace`, and back;

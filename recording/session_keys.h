@@ -12,15 +12,9 @@
 
 #include "console/ports.h"
 #include "recording/recording_file.h"
+#include "recording/replay_over.h"
 
 class ReplaySteering;
-
-// The replay is over: its keys are used up, or the player pressed Esc. The
-// game ends there with its closing line, as it would after Esc.
-class ReplayOver : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The recording does not fit its session: the game waited for a key where the
 // recording has none, or the session ended with keys left.
