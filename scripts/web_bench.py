@@ -17,8 +17,6 @@
     taken out of the page."""
 
 import gzip
-import http.server
-import mimetypes
 import os
 import statistics
 import sys
@@ -27,6 +25,9 @@ import time
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, 'tests', 'web'))
 import web_support as web  # noqa: E402
+
+sys.path.insert(0, os.path.join(root, 'scripts'))
+import web_serve  # noqa: E402
 
 SEED = 2024
 LOADS = 7
@@ -97,29 +98,15 @@ def metric(page, name):
     return next(entry['value'] for entry in metrics if entry['name'] == name)
 
 
-class PrecompressedHandler(web.QuietHandler):
-    """Serves FILE.gz for FILE with Content-Encoding: gzip, as a host that
-    serves precompressed files does."""
+class PrecompressedHandler(web_serve.PrecompressedHandler):
+    """The site served precompressed (scripts/web_serve.py), quietly."""
 
-    def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, 'index.html')
-        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.exists(path + '.gz'):
-            return super().send_head()
-        packed = open(path + '.gz', 'rb')
-        self.send_response(200)
-        self.send_header('Content-Type', mimetypes.guess_type(path)[0] or 'application/octet-stream')
-        self.send_header('Content-Encoding', 'gzip')
-        self.send_header('Content-Length', str(os.fstat(packed.fileno()).st_size))
-        self.end_headers()
-        return packed
+    def log_message(self, *args):
+        pass
 
 
 def slow_network_visits(site):
     """The speed screen's time on a first and a second visit over a slow network."""
-    mimetypes.add_type('application/wasm', '.wasm')
-    mimetypes.add_type('application/manifest+json', '.webmanifest')
     plain_handler = web.QuietHandler
     web.QuietHandler = PrecompressedHandler
     page = web.Page(site)
