@@ -25,7 +25,7 @@ def main():
         page.open('?seed=%d&mute' % SEED)
         page.wait_for('the speed screen', lambda: page.waiting() == 'key')
         page.keys(['3'])
-        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed', 120)
+        page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key', 120)
         start = page.run('return brawlTest.presents')
         page.run("brawlTest.type([{key: 'Enter', code: 'Enter'}])")
         page.wait_for('the match', lambda: page.run('return brawlTest.presents') >= start + FRAMES_INTO_MATCH, 120)
