@@ -32,6 +32,7 @@
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
 #include "recording/replay_random.h"
+#include "recording/replay_steering.h"
 #include "recording/session_keys.h"
 #include "recording/share_link_text.h"
 #include "recording/whole_write.h"
@@ -269,22 +270,36 @@ bool AcceptFightersLink(const std::string& fragment, const std::string& source,
 }
 
 // Replays the recording on the page: its keys at their polls, its seed, speed,
-// demonstration and fighters; the player's keys do nothing but Esc, which ends
-// the replay with the closing line, as the program does.
+// demonstration and fighters; Esc ends the replay with the closing line, as the
+// program does.
 void Replay(WebPage& page, const Recording& recording, const std::string& name) {
   ReplayKeys keys(recording.keys, page, &page);
-  ReplayClock clock(page, keys);
+  // The player steers it as in the terminal: Space, + and -, n and Esc, by
+  // key or by the page's controls; each change of pace is shown for a moment
+  // in the page's message area.
+  ReplaySteering steering(page, page, page, [](const std::string& line) {
+    ShowPageNotice("Replay pace: " + line.substr(line.rfind(' ') + 1));
+  });
+  keys.Steer(&steering);
+  SteeredClock clock(page, steering);
+  SteeredDisplay display(steering);
+  SteeredAudio audio(page, steering);
   ReplayRandom random(recording.seed);
   HeldDataFile held(recording.fighters);
-  Console con(page, keys, clock, page, random, held);
+  Console con(display, keys, clock, audio, random, held);
+  ShowReplayControls(true);
   try {
     RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
   } catch (const ReplayOver&) {
+    ShowReplayControls(false);
     ClearScreen(con);
     SetColor(con, 7);
     PrintLine(con, std::string_view(kClosingLine));
-    ShowScreen(con);
+    // Shown on the page itself, even where Esc came during a skip.
+    page.Present(con.screen);
+    return;
   }
+  ShowReplayControls(false);
 }
 
 }  // namespace
