@@ -5,7 +5,7 @@
 // image runs no script), so no fighter's name is ever read as the page's HTML.
 (function () {
   'use strict';
-  const kMatches = 100;  // per pairing
+  const kMatches = 1000;  // per pairing
   let worker = null;
   let shownUrl = null;
 
