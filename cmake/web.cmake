@@ -47,7 +47,10 @@ target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
 # binaryen's wasm-opt, which emcc runs at -Oz too) costs the game no frame.
 target_link_options(brawlomatic PRIVATE -Oz -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker -sEXPORTED_RUNTIME_METHODS=FS
-  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc)
+  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc
+  # The simulation and its heat map never wait on the page, so Asyncify need
+  # not instrument them for the game's waits (some KiB fewer).
+  "-sASYNCIFY_REMOVE=[\"HeatMapSvg*\",\"RankedStandings*\",\"SimulatePairing*\",\"SimulateOnThreads*\"]")
 
 # Binaryen's wasm-opt once more over the linked wasm, until it stops shrinking
 # (emcc's own pass stops after one round): some KiB fewer to send.
