@@ -86,7 +86,7 @@
       back(event);
     });
     const controls = document.getElementById('controls');
-    controls.insertBefore(button, document.getElementById('mute'));
+    controls.appendChild(button);
     controls.after(box);
     const style = document.createElement('style');
     style.textContent =
