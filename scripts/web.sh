@@ -45,7 +45,7 @@ done
 sed -E -i '/^\s*\/\/.*$/d; s/^\s+//' "$out/site/page.js" "$out/site/offline.js" "$out/site/share.js"
 # The service worker keeps the build's files under the build's name: a digest
 # of them all, so that a new build's worker replaces the copy.
-files=(./ index.html page.js offline.js share.js brawlomatic.js brawlomatic.wasm vga-glyphs.bin gameplay.dat
+files=(./ index.html page.js offline.js share.js simulate.js simulate_worker.js brawlomatic.js brawlomatic.wasm vga-glyphs.bin gameplay.dat
   manifest.webmanifest card.png icon-32.png icon-192.png icon-512.png)
 build_name="$(cd "$out/site" && cat "${files[@]:1}" | sha256sum | cut -c 1-16)"
 list="$(printf '"%s", ' "${files[@]}")"

@@ -25,9 +25,14 @@
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "modding/data_check.h"
+#include "modding/heat_map_svg.h"
+#include "modding/parallel_simulation.h"
+#include "modding/roster_list.h"
+#include "modding/standings.h"
 #include "platform/system/data_files.h"
 #include "platform/web/web_link.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_simulation.h"
 #include "recording/checked_recording.h"
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
@@ -182,6 +187,7 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
   if (!fighters.loaded.empty() && fighters.loaded != path) std::remove(fighters.loaded.c_str());
   fighters = {.name = name, .loaded = path};
   PageFightersInUse(path);
+  ShowFightersInUse(path);
   return true;
 }
 
@@ -302,9 +308,28 @@ void Replay(WebPage& page, const Recording& recording, const std::string& name) 
   ShowReplayControls(false);
 }
 
+// In the page's Simulate worker: the picture `--simulate N --seed S --svg`
+// draws, on the fighter file the worker wrote, played on one thread; it (or
+// what stopped it, as the program says it) goes back to the page.
+int SimulateForPage(const PageSimulation& asked) {
+  try {
+    const SimulationTable table =
+        SimulateOnThreads(LoadRosterFighters(asked.fighters), asked.matches, asked.seed, 1);
+    PostSimulation(HeatMapSvg(table, RankedStandings(table)), "");
+    return 0;
+  } catch (const DataFileStop& stop) {
+    PostSimulation("", "brawlomatic: " + std::string(stop.what()) + "\n");
+  } catch (const EndlessMatch& endless) {
+    PostSimulation(
+        "", "brawlomatic: " + ShowOutsideText(asked.fighters) + ": " + endless.what() + "\n");
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main() {
+  if (const std::optional<PageSimulation> asked = AskedSimulation()) return SimulateForPage(*asked);
   // A wrong parameter is said and the game plays without it; ?help and
   // ?version are said beside the game, which plays on too.
   const PageChoices choices = ReadPageChoices(PageArguments());
