@@ -33,7 +33,7 @@ def unpacked(link):
 
 def first_fighter(page):
     """The first fighter's lines on the left of the selection screen."""
-    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'timed')
+    page.wait_for('the selection screen', lambda: page.shows('Name:Random') and page.waiting() == 'key')
     left = lambda: ' '.join(line[:40].rstrip() for line in page.text()[8:14])  # noqa: E731
     page.keys([Keys.ARROW_UP])
     page.wait_for('the first fighter', lambda: 'Name:Random' not in left())
