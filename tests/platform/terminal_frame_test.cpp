@@ -350,6 +350,15 @@ TEST(FrameComposer, TheStrictBoundCountsTheCheapestMoveAndTheGlyphs) {
   EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA").size());
   Put(screen, 5, 11, 14, "☺"_cp);
   EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA☺").size());
+  // One unchanged blank between two changes: writing it again (1 byte) is
+  // cheaper than any move over it ("\x1b[C", 3 bytes); a composer that does so
+  // must not come in under the bound.
+  Put(screen, 5, 13, 14, "B"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA☺ B").size());
+  // Far apart on the line, the move is the cheaper.
+  Put(screen, 5, 40, 14, "C"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps),
+            std::string("\x1b[5;10H\x1b[93mA☺ B\x1b[26CC").size());
 }
 
 TEST(FrameComposer, CursorMovesTakeTheShortestForm) {
