@@ -24,6 +24,7 @@ as_user test -r "$PWD/scripts/test.sh" -a -x "$build/brawl_tests" ||
 mkdir -p "$build/Testing"
 chown -R "$user:" "$build/Testing"
 jobs="$(nproc)"
-as_user ctest --test-dir "$build" --output-on-failure -j "$jobs" -L '^(unit|window)$'
-as_user ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+# A selection that matches no test (a label or a test renamed) fails, not passes.
+as_user ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -L '^(unit|window)$'
+as_user ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" \
   -R '^(e2e\.[a-z_]+_test|web\.pause_test)$'

@@ -47,11 +47,11 @@ if(BRAWL_TESTS)
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_RENDER_DRIVER=software;SDL_AUDIODRIVER=dummy")
 
   # For the terminal tests alone: the game with every exchange tied and slowed,
-  # so that a match rolls for seconds without a wait (see tests/e2e/endless_ties.h).
-  add_executable(brawlomatic_endless_ties app/entry/main.cpp)
+  # so that a match rolls for seconds without a wait. tests/e2e/endless_ties.cpp
+  # defines the session's draws and clock (app/played_ports.h) in place of the
+  # program's own definitions, which the linker then leaves out.
+  add_executable(brawlomatic_endless_ties app/entry/main.cpp tests/e2e/endless_ties.cpp)
   target_link_libraries(brawlomatic_endless_ties PRIVATE brawl_entry)
-  target_include_directories(brawlomatic_endless_ties PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(brawlomatic_endless_ties PRIVATE BRAWL_ENDLESS_TIES)
   brawl_module_host(brawlomatic_endless_ties)
   # For the terminal tests alone: the game looking for its sound under a name
   # no module has, as where the module or SDL is missing.
@@ -61,6 +61,9 @@ if(BRAWL_TESTS)
     BRAWL_SOUND_MODULE_FILE="brawlomatic-no-such-sound.so")
   brawl_module_host(brawlomatic_no_sound_module)
 
+  # Tells how the game ended, by a signal or an exit, which its status cannot.
+  add_executable(brawl_how_it_ended tests/e2e/how_it_ended.cpp)
+
   # The game as a player meets it: the built program in tmux at 80x25.
   file(GLOB e2e_scripts CONFIGURE_DEPENDS tests/e2e/*_test.sh)
   foreach(script ${e2e_scripts})
@@ -68,7 +71,8 @@ if(BRAWL_TESTS)
     add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:brawlomatic> ${CMAKE_CURRENT_SOURCE_DIR})
     set_property(TEST e2e.${name} PROPERTY ENVIRONMENT
       BRAWL_ENDLESS_TIES_GAME=$<TARGET_FILE:brawlomatic_endless_ties>
-      BRAWL_NO_SOUND_MODULE_GAME=$<TARGET_FILE:brawlomatic_no_sound_module>)
+      BRAWL_NO_SOUND_MODULE_GAME=$<TARGET_FILE:brawlomatic_no_sound_module>
+      BRAWL_HOW_IT_ENDED=$<TARGET_FILE:brawl_how_it_ended>)
     set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 300 LABELS e2e)
     # The same on the terminal types players have most (the window's test
     # draws in no terminal; the recording's casts are composed for one type).
@@ -78,7 +82,7 @@ if(BRAWL_TESTS)
     foreach(type xterm-256color screen-256color linux xterm)
       add_test(NAME e2e.${name}.${type} COMMAND bash ${script} $<TARGET_FILE:brawlomatic> ${CMAKE_CURRENT_SOURCE_DIR})
       set_tests_properties(e2e.${name}.${type} PROPERTIES TIMEOUT 300 LABELS e2e
-                           ENVIRONMENT BRAWL_E2E_TERM=${type})
+                           ENVIRONMENT "BRAWL_E2E_TERM=${type};BRAWL_HOW_IT_ENDED=$<TARGET_FILE:brawl_how_it_ended>")
     endforeach()
   endforeach()
 

@@ -19,6 +19,7 @@ target_link_libraries(brawl_web_system PUBLIC brawl_console)
 brawl_make_parts(page)
 target_include_directories(brawl_scenes PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(brawl_web PUBLIC brawl_web_system)
+brawl_header_checks(page)
 
 # The app's command line, --check (every modding/data_check* file) and what
 # --replay reads and plays a recording with, as the program has them.
@@ -26,6 +27,7 @@ file(GLOB web_check_sources CONFIGURE_DEPENDS modding/data_check*.cpp)
 add_executable(brawlomatic app/entry/web_main.cpp app/command_line.cpp recording/replay_random.cpp
                            recording/recording_file.cpp recording/checked_recording.cpp
                            recording/headless_replay.cpp recording/session_keys.cpp
+                           recording/replay_steering.cpp
                            recording/whole_write.cpp recording/share_link_text.cpp
                            ${web_check_sources})
 target_link_libraries(brawlomatic PRIVATE brawl_entry)
@@ -43,6 +45,17 @@ target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
 target_link_options(brawlomatic PRIVATE -Oz -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc)
+
+# Binaryen's wasm-opt once more over the linked wasm, until it stops shrinking
+# (emcc's own pass stops after one round): some KiB fewer to send.
+find_program(BRAWL_WASM_OPT wasm-opt)
+if(BRAWL_WASM_OPT)
+  add_custom_command(TARGET brawlomatic POST_BUILD
+    COMMAND ${BRAWL_WASM_OPT} -Oz --converge --enable-bulk-memory --enable-sign-ext
+            --enable-mutable-globals $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.wasm
+            -o $<TARGET_FILE_DIR:brawlomatic>/brawlomatic.wasm
+    VERBATIM)
+endif()
 
 set(site ${CMAKE_CURRENT_BINARY_DIR}/site)
 set(site_files

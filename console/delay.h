@@ -1,5 +1,5 @@
 // Pacing: Delay waits a whole number of ticks; the six delay lengths are set
-// once at start-up by the speed screen (console/speed_screen.h).
+// once at start-up by the speed screen (screens/speed_screen.h).
 #pragma once
 
 #include <chrono>

@@ -8,23 +8,16 @@
 
 #include "console/outside_text.h"
 
-namespace {
-// The nine items of a record in file order, as the messages name them.
-constexpr std::array<const char*, 9> kItemNames = {"name",        "life",        "speed",
-                                                   "damage",      "first quote", "second quote",
-                                                   "third quote", "colour",      "attack"};
-enum ItemPosition { kName, kLife, kSpeed, kDamage, kQuote1, kQuote2, kQuote3, kColor, kAttack };
-
-// A bad item as a message shows it: a file can hold an item of megabytes, and
-// a message of one line must stay readable.
-std::string Shown(std::string_view cp437) {
+std::string ShownItem(std::string_view cp437) {
   if (cp437.size() <= kQuotedItemLength) return Cp437ToUtf8(cp437);
   return Cp437ToUtf8(cp437.substr(0, kQuotedItemLength)) + "...";
 }
-std::string Quoted(std::string_view cp437) {
-  return "\"" + Shown(cp437) + "\"";
+
+std::string QuotedItem(std::string_view cp437) {
+  return "\"" + ShownItem(cp437) + "\"";
 }
 
+namespace {
 // Checks the items of one record as they come, keeping every problem.
 class RecordCheck {
  public:
@@ -75,7 +68,7 @@ class RecordCheck {
       last_ = *item;
       return item;
     }
-    const std::string where = " ends inside the record " + Quoted(read_.record.name) +
+    const std::string where = " ends inside the record " + QuotedItem(read_.record.name) +
                               " that begins on line " + std::to_string(read_.line) + ": its " +
                               kItemNames[position] + " (item " + std::to_string(position + 1) +
                               " of 9) is missing";
@@ -94,7 +87,8 @@ class RecordCheck {
 
   void Refuse(const DataItem& item, ItemPosition position, const std::string& why,
               bool whenLoaded = false) {
-    const std::string what = std::string(kItemNames[position]) + " of " + Quoted(read_.record.name);
+    const std::string what =
+        std::string(kItemNames[position]) + " of " + QuotedItem(read_.record.name);
     DataProblem problem;
     problem.file = path_;
     problem.line = item.line;
@@ -143,11 +137,11 @@ class RecordCheck {
     if (itemRefused_) return 0;
     const std::optional<float> value = item.quoted ? std::nullopt : ParseDataNumber(item.text);
     if (!value) {
-      Refuse(item, position, Quoted(item.text) + " is not a number");
+      Refuse(item, position, QuotedItem(item.text) + " is not a number");
       return 0;
     }
     if (std::isinf(*value)) {
-      Refuse(item, position, Shown(item.text) + " is too large");
+      Refuse(item, position, ShownItem(item.text) + " is too large");
       return 0;
     }
     return *value;
@@ -159,7 +153,7 @@ class RecordCheck {
   void CheckLifeOrSpeed(const DataItem& item, ItemPosition position, float value) {
     if (itemRefused_ || !fights_ || std::fabs(value) <= kLifeAndSpeedLimit) return;
     Refuse(item, position,
-           Shown(item.text) + (value > 0 ? " is more than 100000" : " is less than -100000") +
+           ShownItem(item.text) + (value > 0 ? " is more than 100000" : " is less than -100000") +
                "; past that, the game's single-precision numbers lose the chance in the "
                "exchange roll, and two such fighters could tie for ever",
            true);
@@ -172,17 +166,17 @@ class RecordCheck {
   void CheckDamage(const DataItem& item, float damage) {
     if (itemRefused_ || !fights_) return;
     if (damage <= 0) {
-      Refuse(item, kDamage, Shown(item.text) + " must be greater than 0; a match would never end",
-             true);
+      Refuse(item, kDamage,
+             ShownItem(item.text) + " must be greater than 0; a match would never end", true);
     } else if (damage < kLeastDamage) {
       Refuse(item, kDamage,
-             Shown(item.text) +
+             ShownItem(item.text) +
                  " is less than 0.01; in the game's single-precision numbers a smaller damage can "
                  "leave a life of 100000 unchanged, and the match would never end",
              true);
     } else if (damage > kDamageLimit) {
       Refuse(item, kDamage,
-             Shown(item.text) +
+             ShownItem(item.text) +
                  " is more than 100000, the most life a fighter can have: it would win no "
                  "faster and would not fit the selection screen",
              true);
@@ -195,11 +189,11 @@ class RecordCheck {
     const float color = Number(item, kColor);
     if (itemRefused_) return 0;
     if (color != std::floor(color)) {
-      Refuse(item, kColor, Shown(item.text) + " must be a whole number");
+      Refuse(item, kColor, ShownItem(item.text) + " must be a whole number");
       return 0;
     }
     if (color < -2147483648.0f || color >= 2147483648.0f) {
-      Refuse(item, kColor, Shown(item.text) + " is too large for a colour");
+      Refuse(item, kColor, ShownItem(item.text) + " is too large for a colour");
       return 0;
     }
     return static_cast<int>(color);
@@ -291,7 +285,7 @@ FighterRecord FindRecord(std::string_view bytes, const std::string& dataPath,
                          const std::string& name) {
   std::optional<ReadRecord> read = FindReadRecord(bytes, dataPath, name);
   if (!read) {
-    throw DataFileStop("Input past end of file: no record named " + Quoted(name) + " in " +
+    throw DataFileStop("Input past end of file: no record named " + QuotedItem(name) + " in " +
                        ShowOutsideText(dataPath));
   }
   return read->record;

@@ -2,6 +2,7 @@
 // record by record, with every value checked before a fighter gets it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,19 @@ inline constexpr float kDamageLimit = 100000;
 inline constexpr std::string_view kDebugFighterName = "De-Superman";
 // How much of a bad item a message quotes.
 inline constexpr std::size_t kQuotedItemLength = 60;
+
+// The nine items of a record in file order, as the messages (the game's and
+// --check's) name them.
+enum ItemPosition { kName, kLife, kSpeed, kDamage, kQuote1, kQuote2, kQuote3, kColor, kAttack };
+inline constexpr std::array<const char*, 9> kItemNames = {
+    "name",         "life",        "speed",  "damage", "first quote",
+    "second quote", "third quote", "colour", "attack"};
+
+// An item as a message shows it, and quoted: a file can hold an item of
+// megabytes, and a message of one line must stay readable, so no more than
+// kQuotedItemLength of it is shown, then "...".
+std::string ShownItem(std::string_view cp437);
+std::string QuotedItem(std::string_view cp437);
 
 // One thing wrong in a data file, and where it stands.
 struct DataProblem {

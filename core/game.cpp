@@ -1,12 +1,12 @@
 #include "core/game.h"
 
-#include "console/speed_screen.h"
 #include "core/demo.h"
 #include "core/fighter_file.h"
 #include "core/match_loop.h"
 #include "core/roster.h"
 #include "screens/help_screen.h"
 #include "screens/selection_screen.h"
+#include "screens/speed_screen.h"
 #include "screens/title_sequence.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/speed_screen.h"
 #include "core/exchange.h"
 #include "core/fighter_file.h"
 #include "core/match_loop.h"
 #include "core/roster.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "stage/beats.h"
 #include "stage/fighter_poses.h"
+#include "stage/text_room.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void AnimateLeftHit(Console& con, float hitStep, int leftColor, int rightColor,
   // The column behind the string is cleared only after each wait, so its first
   // character trails one column behind while the beat is shown.
   for (int c = 34; c <= 45; ++c) {
-    PlayBeat(con, {{kLane, c, FirstChars(s, 4)}}, step);
+    PlayBeat(con, {{kLane, c, FirstChars(s, kAttackLength)}}, step);
     PrintAt(con, kLane, c - 1, Blanks(1));
   }
   PlayBeat(con, {{kLane, 45, Blanks(1)}, {kLane, 46, FirstChars(s, 3)}}, step);
@@ -72,8 +73,8 @@ void AnimateRightHit(Console& con, float hitStep, int leftColor, int rightColor,
   PrintAt(con, kLane, 45, Blanks(3));
 
   for (int c = 44; c >= 35; --c) {
-    PlayBeat(con, {{kLane, c, LastChars(s, 4)}}, step);
-    PrintAt(con, kLane, c, Blanks(4));
+    PlayBeat(con, {{kLane, c, LastChars(s, kAttackLength)}}, step);
+    PrintAt(con, kLane, c, Blanks(kAttackLength));
   }
 
   PlayBeat(con, {{kLane, 34, LastChars(s, 3)}}, step);

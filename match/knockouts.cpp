@@ -9,6 +9,7 @@
 #include "console/delay.h"
 #include "finishers/finisher_dispatch.h"
 #include "stage/beats.h"
+#include "stage/text_room.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ struct KnockoutSide {
   int (*quoteColumn)(int length);
   int mouthColumn;                   // the "|" under the last words
   std::array<Write, 2> victoryPose;  // the winner's, in the winner's colour
-  int wipeWidth;                     // the blanks on row 10 from column 22
+  int wipeWidth;                     // the blanks on row 10 from kQuoteWipeColumn
   std::span<const Beat> fall;
   void (*loseHead)(Console& con, Pace pace);
   std::span<const Beat> collapse;
@@ -115,13 +116,13 @@ struct KnockoutSide {
 
 // The left loser's last words start above its head, in column 29.
 int LeftQuoteColumn(int) {
-  return 29;
+  return kLeftQuoteColumn;
 }
 
 // The right loser's last words end in column 58, above the loser. Words too
 // long for that start at the left edge instead and run off past column 80.
 int RightQuoteColumn(int length) {
-  return length > 58 ? 1 : 59 - length;
+  return length > kRightQuoteEnd ? 1 : kRightQuoteEnd + 1 - length;
 }
 
 constexpr KnockoutSide kLeftLoser = {
@@ -130,7 +131,7 @@ constexpr KnockoutSide kLeftLoser = {
     LeftQuoteColumn,
     30,
     {{{12, 49, "\\☺/"_cp}, {13, 48, "  | "_cp}}},
-    39,
+    kLeftQuoteWipe,
     kLeftToppleBeats,
     PlayLeftHeadRise,
     kLeftSinkBeats,
@@ -142,7 +143,7 @@ constexpr KnockoutSide kRightLoser = {
     RightQuoteColumn,
     50,
     {{{12, 29, "\\☺/"_cp}, {13, 29, " |  "_cp}}},
-    38,
+    kRightQuoteWipe,
     kRightToppleBeats,
     PlayRightHeadDrop,
     kRightSpreadBeats,
@@ -171,7 +172,7 @@ void KnockOut(Console& con, const KnockoutSide& side, Pace pace, const std::stri
   PrintAt(con, {side.victoryPose[0], side.victoryPose[1]});
   Delay(con, pace.pause * 1.5f);
   SetColor(con, loserColor);
-  PrintAt(con, 10, 22, Blanks(side.wipeWidth));
+  PrintAt(con, 10, kQuoteWipeColumn, Blanks(side.wipeWidth));
   PrintAt(con, 11, side.mouthColumn, " "_cp);
 
   // Each ending plays in the loser's colour, current since the wipe.

@@ -12,28 +12,10 @@
 #include "core/roster.h"
 #include "modding/data_check_match_length.h"
 #include "platform/system/data_files.h"
+#include "stage/text_room.h"
 
 namespace {
-// How much room the game gives a fighter's texts.
-constexpr int kNameBox = 15;         // the selection screen's box after "Name:"
-constexpr int kLeftQuoteRoom = 32;   // a left loser's last words, cleared from column 29
-constexpr int kRightQuoteRoom = 37;  // a right loser's, ending in column 58
-constexpr int kAttackLength = 4;     // what the hit animations fly
 constexpr std::string_view kDebugFighter = kDebugFighterName;
-
-constexpr const char* kItemNames[9] = {"name",        "life",        "speed",
-                                       "damage",      "first quote", "second quote",
-                                       "third quote", "colour",      "attack"};
-enum ItemPosition { kName, kLife, kSpeed, kDamage, kQuote1, kQuote2, kQuote3, kColor, kAttack };
-
-// A text as a finding quotes it: no more of it than the game's own messages.
-std::string Shown(std::string_view cp437) {
-  if (cp437.size() <= kQuotedItemLength) return Cp437ToUtf8(cp437);
-  return Cp437ToUtf8(cp437.substr(0, kQuotedItemLength)) + "...";
-}
-std::string Quoted(std::string_view cp437) {
-  return "\"" + Shown(cp437) + "\"";
-}
 
 // In a file read byte for byte as code page 437, the first run of bytes that
 // reads as a UTF-8 character code page 437 lacks: what the editor meant, which
@@ -105,7 +87,7 @@ class Checker {
       if (!readsAll && i > lastRead) {
         const ReadRecord& last = records[lastRead].read;
         ignoredWhy = "; ignored: the game reads no further than the record " +
-                     Quoted(last.record.name) + " on line " + std::to_string(last.line) +
+                     QuotedItem(last.record.name) + " on line " + std::to_string(last.line) +
                      ", the last it needs";
       }
       const auto first = firstIndex.find(records[i].read.record.name);
@@ -179,7 +161,8 @@ class Checker {
     if (checked.step == Step::kShortLine) {
       // Said once: every item after it would be someone else's.
       AddError(ignoredWhy, name.line, name.column,
-               "the record " + Quoted(record.name) + " has " + std::to_string(checked.lineItems) +
+               "the record " + QuotedItem(record.name) + " has " +
+                   std::to_string(checked.lineItems) +
                    " items where 9 are needed; the game reads it and every record after it out "
                    "of step (the check goes on from the next line)");
       if (!isFirst) WarnAboutDuplicate(read, first);
@@ -227,7 +210,7 @@ class Checker {
   void WarnAboutDuplicate(const ReadRecord& read, int first) {
     const DataItem& name = read.items.front();
     Add(false, name.line, name.column,
-        "name " + Quoted(read.record.name) + " already has a record on line " +
+        "name " + QuotedItem(read.record.name) + " already has a record on line " +
             std::to_string(first) + "; the game only ever uses that first one");
   }
 
@@ -242,7 +225,7 @@ class Checker {
     };
     const auto warn = [&](const DataItem& item, ItemPosition position, const std::string& why) {
       Add(false, item.line, item.column,
-          std::string(kItemNames[position]) + " of " + Quoted(record.name) + " " + why);
+          std::string(kItemNames[position]) + " of " + QuotedItem(record.name) + " " + why);
     };
 
     const bool inRoster = RosterIndexOf(record.name) > 0;
@@ -266,7 +249,7 @@ class Checker {
 
     if (const DataItem* item = usable(kLife); item && record.life <= 0) {
       warn(*item, kLife,
-           "is " + Shown(item->text) +
+           "is " + ShownItem(item->text) +
                "; a fighter needs a life above 0 to fight: its matches end in a knockout before "
                "the first exchange");
     }
@@ -299,7 +282,7 @@ class Checker {
       const int length = static_cast<int>(record.attack.size());
       if (length != kAttackLength) {
         warn(*item, kAttack,
-             "is " + Quoted(record.attack) + ", " + std::to_string(length) +
+             "is " + QuotedItem(record.attack) + ", " + std::to_string(length) +
                  (length == 1 ? " character" : " characters") +
                  ", not 4; the hit animations are drawn for 4");
       }
@@ -314,7 +297,7 @@ class Checker {
              "holds \"" + ShowOutsideText(*stray) +
                  "\", which is not a code page 437 character; the file is read as code page 437, "
                  "so it shows as " +
-                 Quoted(*stray));
+                 QuotedItem(*stray));
         return;
       }
     }
@@ -345,7 +328,7 @@ class Checker {
             "at start-up (Input past end of file)");
       } else {
         Add(false, 0, 0,
-            "no record named " + Quoted(name) + " (roster entry " + std::to_string(index) +
+            "no record named " + QuotedItem(name) + " (roster entry " + std::to_string(index) +
                 "); the game stops when a side chooses it (Input past end of file)");
       }
     }

@@ -8,11 +8,11 @@
 #include "console/cp437.h"
 #include "console/delay.h"
 #include "console/random_source.h"
-#include "console/speed_screen.h"
 #include "console/tone_string.h"
 #include "core/exchange.h"
 #include "core/fighter_file.h"
 #include "modding/roster_list.h"
+#include "screens/speed_screen.h"
 
 namespace {
 using Seconds = std::chrono::duration<double>;

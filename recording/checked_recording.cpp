@@ -44,7 +44,7 @@ CheckedRecording CheckRecordingBytes(std::string_view bytes, const std::string& 
   VirtualMachine machine;
   if (slow) {
     const auto start = std::chrono::steady_clock::now();
-    machine.onProgress = [&, told = false](long long) mutable {
+    machine.onProgress = [start, &slow, told = false](long long) mutable {
       if (!told && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500)) {
         told = true;
         slow();

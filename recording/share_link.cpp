@@ -97,11 +97,8 @@ std::string MakeShareLink(LinkKind kind, std::string_view text) {
 
 namespace {
 LinkTools NativeTools() {
-  return {.inflate =
-              [](std::string_view packed, std::size_t limit) {
-                const Inflated inflated = InflateRaw(packed, limit);
-                return inflated;
-              },
+  return {.inflate = [](std::string_view packed,
+                        std::size_t limit) { return InflateRaw(packed, limit); },
           .sha256 = [](std::string_view bytes) { return Sha256(bytes); }};
 }
 }  // namespace

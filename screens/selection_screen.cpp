@@ -5,6 +5,7 @@
 
 #include "console/blue_screen.h"
 #include "stage/beats.h"
+#include "stage/text_room.h"
 
 namespace {
 void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
@@ -22,7 +23,7 @@ void DrawStatsValues(Console& con, const Fighter& fighter, int labelColumn) {
 // shorter value leaves nothing of the one before.
 void DrawPreview(Console& con, const Fighter& fighter, int nameColumn) {
   SetCursor(con, 10, nameColumn);
-  PrintLine(con, Blanks(15));
+  PrintLine(con, Blanks(kNameBox));
   SetCursor(con, 10, nameColumn);
   PrintLine(con, fighter.name);
   SetCursor(con, 11, nameColumn);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the code's form: clang-format (the root's .clang-format) on every C++
-# file in the tree, and clang-tidy (the root's .clang-tidy) on the game, the
-# platform and the app, failing on any finding.
+# file in the tree, the include rules of the table of parts (cmake/parts.cmake),
+# and clang-tidy (the root's .clang-tidy) on the game, the platform and the
+# rooms above them, failing on any finding.
 #   lint.sh           check
 #   lint.sh --fix     reformat the files in place instead of checking the format
 set -euo pipefail
@@ -34,8 +35,17 @@ fi
 echo "== clang-format =="
 clang-format --dry-run --Werror "${files[@]}"
 
-echo "== clang-tidy =="
 CXX=clang++ cmake -S "$root" -B "$build" -DBRAWL_TESTS=OFF >/dev/null
+
+# The include rules of the table of parts (cmake/parts.cmake), which the build
+# checks too: no "..", system headers only where the table allows them, no
+# production file including anything outside the parts it sees.
+echo "== include rules =="
+cmake -DBRAWL_SOURCE_DIR="$root" -DBRAWL_PART_TABLE="$build/part_table.cmake" \
+  -P "$root/cmake/include_rules.cmake"
+echo "include rules: kept"
+
+echo "== clang-tidy =="
 mapfile -t sources < <(list_sources '*.cpp' | grep -E '^(app|recording|modding|core|screens|match|finishers|console|stage|platform)/')
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet "${sources[@]/#/$root/}" \
   > "$build/clang-tidy.log" 2>&1 || {

@@ -6,8 +6,10 @@
 #     brawlomatic_VERSION_ARCH.deb     the game for the terminal
 #     brawlomatic-sdl_VERSION_ARCH.deb its sound and window
 #     SHA256SUMS                       their checksums, for sha256sum -c
-# Everything is built from the source tarball itself, unpacked under OUT/work,
-# so the packages and the site are of the commit, whatever the work tree holds.
+# Everything is built from the source tarball itself, unpacked in a folder of
+# the run's own under OUT (removed at the end, whatever happens), so the
+# packages and the site are of the commit, whatever the work tree holds. Only
+# the files above are replaced in OUT: whatever else it holds stays.
 # Times come from the commit (SOURCE_DATE_EPOCH), the packages are built with
 # Debian's hardening flags (as the README's recipe says), and the paths of the
 # build are mapped away, so two runs, in any folder, give the same files.
@@ -29,40 +31,45 @@ name="brawlomatic-$version"
 jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 
-rm -rf "$out"
-mkdir -p "$out/work"
+arch="$(dpkg --print-architecture)"
+files=("$name.tar.gz" "brawlomatic-web-$version.tar.gz" "brawlomatic-sdl_${version}_$arch.deb"
+  "brawlomatic_${version}_$arch.deb")
+# Only the files this script makes are replaced: whatever else OUT holds stays.
+mkdir -p "$out"
+rm -f -- "${files[@]/#/$out/}" "$out/SHA256SUMS"
+work="$(mktemp -d "$out/.release-work.XXXXXX")"
+trap 'rm -rf -- "$work"' EXIT
 echo "Making the release files of $name ($(git -C "$root" rev-parse --short HEAD)) in $out" >&2
 
 # The source: git's own archive, its times those of the commit.
 git -C "$root" archive --format=tar --prefix="$name/" HEAD | gzip -9 -n >"$out/$name.tar.gz"
-tar -xzf "$out/$name.tar.gz" -C "$out/work"
-src="$out/work/$name"
+tar -xzf "$out/$name.tar.gz" -C "$work"
+src="$work/$name"
 
 # The Debian packages, with Debian's hardening flags; dpkg-buildflags maps the
 # source folder (the current one) to "." so that no path of this run is kept.
 (
   cd "$src"
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -ffile-prefix-map=$out/work=."
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) -ffile-prefix-map=$work=."
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
   export CXXFLAGS LDFLAGS
-  cmake -S "$src" -B "$out/work/build-deb" -DCMAKE_INSTALL_PREFIX=/usr \
+  cmake -S "$src" -B "$work/build-deb" -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_BUILD_TYPE=Release -DBRAWL_TESTS=OFF >/dev/null
-  cmake --build "$out/work/build-deb" -j "$jobs" >/dev/null
-  cd "$out/work/build-deb"
+  cmake --build "$work/build-deb" -j "$jobs" >/dev/null
+  cd "$work/build-deb"
   cpack -G DEB >/dev/null
 )
-cp "$out/work/build-deb/"brawlomatic*_"$version"_*.deb "$out/"
+cp "$work/build-deb/"brawlomatic*_"$version"_*.deb "$out/"
 
 # The web page's site, as a tarball whose entries carry the commit's time and
 # no owner of this machine.
-BRAWL_WEB_DIR="$out/work/build-web" bash "$src/scripts/web.sh" >&2
-mv "$out/work/build-web/site" "$out/work/brawlomatic-web-$version"
+BRAWL_WEB_DIR="$work/build-web" bash "$src/scripts/web.sh" >&2
+mv "$work/build-web/site" "$work/brawlomatic-web-$version"
 tar --format=gnu --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-  --mode='u+rwX,go=rX' -C "$out/work" -cf - "brawlomatic-web-$version" |
+  --mode='u+rwX,go=rX' -C "$work" -cf - "brawlomatic-web-$version" |
   gzip -9 -n >"$out/brawlomatic-web-$version.tar.gz"
 
-rm -rf "$out/work"
-(cd "$out" && sha256sum -- *.tar.gz *.deb >SHA256SUMS)
+(cd "$out" && sha256sum -- "${files[@]}" >SHA256SUMS)
 echo "The release files, and their SHA256SUMS, are in $out:" >&2
-(cd "$out" && ls -l -- *.tar.gz *.deb SHA256SUMS) >&2
+(cd "$out" && ls -l -- "${files[@]}" SHA256SUMS) >&2

@@ -5,7 +5,8 @@
 #                   .wasm, the glyph atlas, gameplay.dat, the manifest, the
 #                   service worker, the preview card and the icons, and a .gz
 #                   of each file that is not a picture)
-#   web.sh serve    build it, then serve it on http://127.0.0.1:8000/
+#   web.sh serve    build it, then serve it on http://127.0.0.1:8000/, each file
+#                   as its .gz to a browser that takes gzip
 # The glyph atlas is made first by a small native tool (brawl_web_glyphs) from
 # the VGA font of fonts-pc, with the window's own font loader.
 set -euo pipefail
@@ -62,5 +63,5 @@ echo "With gzip -9 the site is $((gzipped / 1024)) KiB ($gzipped bytes)"
 
 if [ "$serve" = 1 ]; then
   echo "Serving the game on http://127.0.0.1:8000/ (Ctrl+C stops it)"
-  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out/site"
+  exec python3 "$root/scripts/web_serve.py" "$out/site" 8000
 fi

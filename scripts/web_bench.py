@@ -17,8 +17,6 @@
     taken out of the page."""
 
 import gzip
-import http.server
-import mimetypes
 import os
 import statistics
 import sys
@@ -28,10 +26,14 @@ root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, 'tests', 'web'))
 import web_support as web  # noqa: E402
 
+sys.path.insert(0, os.path.join(root, 'scripts'))
+import web_serve  # noqa: E402
+
 SEED = 2024
 LOADS = 7
 IDLE_SECONDS = 5
 CPU_IDLE_SECONDS = 20
+CPU_RUNS = 3
 
 
 def chromium_seconds(page):
@@ -96,29 +98,15 @@ def metric(page, name):
     return next(entry['value'] for entry in metrics if entry['name'] == name)
 
 
-class PrecompressedHandler(web.QuietHandler):
-    """Serves FILE.gz for FILE with Content-Encoding: gzip, as a host that
-    serves precompressed files does."""
+class PrecompressedHandler(web_serve.PrecompressedHandler):
+    """The site served precompressed (scripts/web_serve.py), quietly."""
 
-    def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, 'index.html')
-        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.exists(path + '.gz'):
-            return super().send_head()
-        packed = open(path + '.gz', 'rb')
-        self.send_response(200)
-        self.send_header('Content-Type', mimetypes.guess_type(path)[0] or 'application/octet-stream')
-        self.send_header('Content-Encoding', 'gzip')
-        self.send_header('Content-Length', str(os.fstat(packed.fileno()).st_size))
-        self.end_headers()
-        return packed
+    def log_message(self, *args):
+        pass
 
 
 def slow_network_visits(site):
     """The speed screen's time on a first and a second visit over a slow network."""
-    mimetypes.add_type('application/wasm', '.wasm')
-    mimetypes.add_type('application/manifest+json', '.webmanifest')
     plain_handler = web.QuietHandler
     web.QuietHandler = PrecompressedHandler
     page = web.Page(site)
@@ -189,11 +177,15 @@ def main():
         print('idle on the selection screen: %.1f wakeups a second' % (waits / IDLE_SECONDS))
 
         # Chromium's processes, all of them, as a share of one core.
-        shown = match_cpu(page, "document.getElementById('keys').hidden = false;")
+        # Taken in turns, CPU_RUNS times each, so that the machine's other work falls on both alike.
+        shown, bare = [], []
+        for _ in range(CPU_RUNS):
+            shown.append(match_cpu(page, "document.getElementById('keys').hidden = false;"))
+            bare.append(match_cpu(page, "document.getElementById('keys').remove(); "
+                                        "document.getElementById('screen-text').remove();"))
+        shown, bare = statistics.median(shown), statistics.median(bare)
         print('match at "486" with the on-screen keys and #screen-text: Chromium\'s processes %.2f %% '
-              'of a core (goal: at most 1 %%)' % (100 * shown))
-        bare = match_cpu(page, "document.getElementById('keys').remove(); "
-                               "document.getElementById('screen-text').remove();")
+              'of a core, median of %d (goal: at most 1 %%)' % (100 * shown, CPU_RUNS))
         print('the same match without them: %.2f %% of a core; with / without %.3f (goal: at most 1.10)'
               % (100 * bare, shown / bare))
         idle = idle_cpu(page)

@@ -16,9 +16,9 @@
 #include "app/data_file_search.h"
 #include "app/front_end_modules.h"
 #include "app/modder_tools.h"
+#include "app/played_ports.h"
 #include "app/session_plan.h"
 #include "app/session_ports.h"
-#include "recording/share_link.h"
 #include "console/console.h"
 #include "console/outside_text.h"
 #include "console/random_source.h"
@@ -32,9 +32,7 @@
 #include "platform/system/signal_notes.h"
 #include "platform/terminal/terminal.h"
 #include "recording/replay_random.h"
-#ifdef BRAWL_ENDLESS_TIES
-#include "tests/e2e/endless_ties.h"
-#endif
+#include "recording/share_link.h"
 
 namespace {
 
@@ -104,23 +102,15 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     Terminal terminal(ChooseGlyphSet());
     BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
-#ifdef BRAWL_ENDLESS_TIES
-    SameDraws sameDraws;
-    SlowHeeding slowHeeding(terminal);
-    Console con(terminal, terminal, slowHeeding, audio, sameDraws, dataFiles);
-    FoldWaits(con, !line.mute);
-    RunGame(con, dataPath, {.speed = line.speed, .demo = line.demo});
-    (void)plan;
-#else
     // --record, --replay and --cast wrap the terminal's ports; without them
     // these are the terminal's own. With --seed every reseed takes the next
     // value of the seed's sequence, so that the same keys replay the same session.
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
-                ports.dataFiles());
+    Console con(ports.display(), ports.keys(), PlayedClock(ports.clock()), ports.audio(audio),
+                PlayedRandom(ports.random()), ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
-#endif
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
     if (line.seed) outcome.lastLine += "Played with --seed " + std::to_string(*line.seed) + "\n";
   });
@@ -148,8 +138,9 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+    Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";
@@ -180,7 +171,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kVersion:
       return PrintText(VersionText());
     case CommandLine::Action::kBadUsage:
-      std::fprintf(stderr, "brawlomatic: %s\n%s\n", ShowOutsideText(line.error).c_str(), kTryHelp);
+      // The parse wrote the command line's words out as outside text.
+      std::fprintf(stderr, "brawlomatic: %s\n%s\n", line.error.c_str(), kTryHelp);
       return 2;
     case CommandLine::Action::kCheck:
     case CommandLine::Action::kSimulate:
@@ -199,8 +191,8 @@ int main(int argc, char** argv) {
   if (dataPath.empty()) {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath), dataFiles);
     if (data.path.empty()) {
-      std::fprintf(stderr, "brawlomatic: %s\n",
-                   ShowOutsideText(data.error, LineEnds::kKept).c_str());
+      // The choice wrote the paths it names out as outside text.
+      std::fprintf(stderr, "brawlomatic: %s\n", data.error.c_str());
       return 1;
     }
     dataPath = data.path;

@@ -30,6 +30,7 @@
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
 #include "recording/replay_random.h"
+#include "recording/replay_steering.h"
 #include "recording/session_keys.h"
 #include "recording/share_link_text.h"
 #include "recording/whole_write.h"
@@ -77,7 +78,8 @@ PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
     const CommandLine one = ParseCommandLine({argument});
     switch (one.action) {
       case CommandLine::Action::kBadUsage:
-        choices.messages += "brawlomatic: " + ShowOutsideText(one.error) + "\n" + kTryHelp + "\n";
+        // The parse wrote the command line's words out as outside text.
+        choices.messages += "brawlomatic: " + one.error + "\n" + kTryHelp + "\n";
         break;
       case CommandLine::Action::kHelp:
         choices.help = true;
@@ -96,7 +98,7 @@ PageChoices ReadPageChoices(const std::vector<std::string>& arguments) {
   }
   choices.line = ParseCommandLine(taken);
   if (choices.line.action != CommandLine::Action::kPlay) {
-    choices.messages += "brawlomatic: " + ShowOutsideText(choices.line.error) + "\n";
+    choices.messages += "brawlomatic: " + choices.line.error + "\n";
     choices.line = CommandLine{};
   }
   return choices;
@@ -240,22 +242,36 @@ void AcceptLink(const std::string& fragment, Fighters& fighters) {
 }
 
 // Replays the recording on the page: its keys at their polls, its seed, speed,
-// demonstration and fighters; the player's keys do nothing but Esc, which ends
-// the replay with the closing line, as the program does.
+// demonstration and fighters; Esc ends the replay with the closing line, as the
+// program does.
 void Replay(WebPage& page, const Recording& recording, const std::string& name) {
   ReplayKeys keys(recording.keys, page, &page);
-  ReplayClock clock(page, keys);
+  // The player steers it as in the terminal: Space, + and -, n and Esc, by
+  // key or by the page's controls; each change of pace is shown for a moment
+  // in the page's message area.
+  ReplaySteering steering(page, page, page, [](const std::string& line) {
+    ShowPageNotice("Replay pace: " + line.substr(line.rfind(' ') + 1));
+  });
+  keys.Steer(&steering);
+  SteeredClock clock(page, steering);
+  SteeredDisplay display(steering);
+  SteeredAudio audio(page, steering);
   ReplayRandom random(recording.seed);
   HeldDataFile held(recording.fighters);
-  Console con(page, keys, clock, page, random, held);
+  Console con(display, keys, clock, audio, random, held);
+  ShowReplayControls(true);
   try {
     RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
   } catch (const ReplayOver&) {
+    ShowReplayControls(false);
     ClearScreen(con);
     SetColor(con, 7);
     PrintLine(con, std::string_view(kClosingLine));
-    ShowScreen(con);
+    // Shown on the page itself, even where Esc came during a skip.
+    page.Present(con.screen);
+    return;
   }
+  ShowReplayControls(false);
 }
 
 }  // namespace

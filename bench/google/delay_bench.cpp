@@ -16,12 +16,12 @@
 #include "console/console.h"
 #include "console/delay.h"
 #include "console/random_source.h"
-#include "console/speed_screen.h"
 #include "platform/system/data_files.h"
 #include "platform/system/null_backend.h"
 #include "platform/system/signal_notes.h"
 #include "platform/system/signal_wait.h"
 #include "platform/system/steady_clock.h"
+#include "screens/speed_screen.h"
 
 namespace {
 

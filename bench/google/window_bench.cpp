@@ -43,7 +43,8 @@ double ProcessCpuSeconds() {
 bool CanOpenWindow(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
       std::getenv("SDL_VIDEODRIVER") == nullptr) {
-    state.SkipWithError("no display: run under Xvfb (see the top of bench/window_bench.cpp)");
+    state.SkipWithError(
+        "no display: run under Xvfb (see the top of bench/google/window_bench.cpp)");
     return false;
   }
   if (!std::filesystem::exists(kVgaFontPath)) {

@@ -3,11 +3,11 @@
 // keys (speed screen, title, selection screen, help screen, a match between two
 // random shipped fighters, Esc) and reads what it writes. Processor time comes
 // from the kernel (the child's tasks' run time, and wait4's usage), bytes from
-// what the pty delivered, and the strict bound (bench/strict_bound.h) from the
-// screens rebuilt from those bytes at the end of each frame the game wrote (a
-// burst of bytes followed by 3 ms of quiet, outside a synchronized frame). Beside it, in the same
-// run: a bare loop that waits on a timer as the game does (bench/timer_loop.cpp), and moon-buggy
-// over a 20 s game.
+// what the pty delivered, and the strict bound (bench/pty/strict_bound.h) from
+// the screens rebuilt from those bytes at the end of each frame the game wrote
+// (a burst of bytes followed by 3 ms of quiet, outside a synchronized frame).
+// Beside it, in the same run: a bare loop that waits on a timer as the game
+// does (bench/timer_loop/timer_loop.cpp), and moon-buggy over a 20 s game.
 //   brawl_pty_bench GAME TIMER_LOOP DATA [terminal types...]
 #include <fcntl.h>
 #include <poll.h>

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "console/square_wave.h"
+#include "platform/system/give_up_wait.h"
 #include "platform/system/quiet_stderr.h"
 #include "platform/system/signals_blocked.h"
 
@@ -21,7 +22,7 @@ constexpr int kWantedRate = 48000;
 // About 11 ms at 48 kHz: a note starts that soon after the game asks for it.
 constexpr Uint16 kBufferSamples = 512;
 // How long closing may wait for a note to sound out before it gives up.
-constexpr Uint64 kCloseGraceMs = 250;
+constexpr Nanos kCloseGrace = std::chrono::milliseconds(250);
 // How long the device goes on taking silence after a note before it rests, so
 // that the short gaps inside a tune keep its notes evenly spaced.
 constexpr double kRestAfterNoteSeconds = 0.1;
@@ -168,17 +169,11 @@ SdlAudio::~SdlAudio() {
   // Let a note that is still sounding finish, and the device take the samples
   // after it, so closing neither cuts a note nor clicks. The wait is bounded: a
   // stalled device must not hold up the way out.
-  const Uint64 giveUp = SDL_GetTicks64() + kCloseGraceMs;
-  for (;;) {
-    bool done = false;
-    {
-      const std::lock_guard lock(mutex_);
-      done = resting_ || (!wave_->Sounding() &&
-                          (!sounded_ || rendered_ >= lastSound_ + 2 * Uint64(bufferSamples_)));
-    }
-    if (done || SDL_GetTicks64() >= giveUp) break;
-    SDL_Delay(1);
-  }
+  WaitAtMost(kCloseGrace, [&] {
+    const std::lock_guard lock(mutex_);
+    return resting_ || (!wave_->Sounding() &&
+                        (!sounded_ || rendered_ >= lastSound_ + 2 * Uint64(bufferSamples_)));
+  });
   // A resting fill holds SDL's device lock, which closing takes first.
   {
     const std::lock_guard lock(mutex_);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/system/give_up_wait.h"
 #include "platform/system/signals_blocked.h"
 
 namespace {
@@ -28,11 +29,7 @@ BackgroundAudio::~BackgroundAudio() {
   // A game that ends at once may find the device still opening: it waits a
   // little for it, so that no thread is left inside the sound system while the
   // program ends, but not for a sound system that hangs.
-  const auto giveUp = std::chrono::steady_clock::now() + kOpeningGrace;
-  while (!Ready() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  if (Ready()) {
+  if (WaitAtMost(kOpeningGrace, [this] { return Ready(); })) {
     opener_.join();
     opening_->sink.reset();  // a note still sounding is let finish
   } else {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <mutex>
 
 namespace {
@@ -31,9 +32,11 @@ constexpr const char* kWhereModulesCome = "";
 #endif
 
 // Where an installed program's modules are: the install's lib/brawlomatic,
-// reached from the program's own folder.
+// reached from the program's own folder, said without its "..": the folder
+// comes with its links followed, so dropping "dir/.." names the same place.
 std::string InstalledModuleFolder() {
-  return ProgramFolder() + BRAWL_MODULE_FOLDER_FROM_PROGRAM + "/";
+  const std::filesystem::path folder = ProgramFolder() + BRAWL_MODULE_FOLDER_FROM_PROGRAM + "/";
+  return folder.lexically_normal().string();
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/terminal/terminal_frame.h"
-
 // term.h names capabilities by macros (columns, lines, ...); none is used here.
 #undef columns
 #undef lines
@@ -16,7 +14,7 @@ std::vector<ExpandedCapabilities::Piece> ExpandedCapabilities::TemplateOf(
     const std::string& capability) {
   std::vector<Piece> pieces;
   std::vector<std::pair<int, int>> stack;  // a parameter, and what %i added to it
-  int add = 0;  // %i: both parameters from 1
+  int add = 0;                             // %i: both parameters from 1
   const auto literal = [&pieces](char c) {
     if (pieces.empty() || pieces.back().parameter >= 0) pieces.push_back({});
     pieces.back().bytes += c;
@@ -46,10 +44,8 @@ std::vector<ExpandedCapabilities::Piece> ExpandedCapabilities::TemplateOf(
   return pieces;
 }
 
-ExpandedCapabilities::ExpandedCapabilities(const TerminalCapabilities& caps)
-    : strings_{caps.cup, caps.hpa, caps.vpa,   caps.cuf,   caps.cub,
-               caps.cuu, caps.cud, caps.setaf, caps.setab, caps.ech},
-      slots_(kSlots) {
+ExpandedCapabilities::ExpandedCapabilities(std::array<std::string, kCount> strings)
+    : strings_(std::move(strings)), slots_(kSlots) {
   for (std::size_t which = 0; which < kCount; ++which) {
     if (!strings_[which].empty()) templates_[which] = TemplateOf(strings_[which]);
   }

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-struct TerminalCapabilities;
-
 class ExpandedCapabilities {
  public:
   enum Which : std::uint8_t {
@@ -30,13 +28,21 @@ class ExpandedCapabilities {
     kCount
   };
 
-  explicit ExpandedCapabilities(const TerminalCapabilities& caps);
+  // From the composer's TerminalCapabilities, taken by the names of their
+  // strings, so that this file needs nothing of the composer's.
+  template <class Capabilities>
+  explicit ExpandedCapabilities(const Capabilities& caps)
+      : ExpandedCapabilities(std::array<std::string, kCount>{caps.cup, caps.hpa, caps.vpa, caps.cuf,
+                                                             caps.cub, caps.cuu, caps.cud,
+                                                             caps.setaf, caps.setab, caps.ech}) {}
 
   // The capability's bytes for these parameters; empty where the terminal
   // lacks it. Valid until the next call.
   std::string_view Get(Which which, int first, int second = 0);
 
  private:
+  explicit ExpandedCapabilities(std::array<std::string, kCount> strings);
+
   // Bytes, or a parameter (0 or 1) printed in decimal, plus `add`.
   struct Piece {
     std::string bytes;

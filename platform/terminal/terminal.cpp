@@ -16,6 +16,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/system/give_up_wait.h"
 #include "platform/system/signal_wait.h"
 #include "platform/system/steady_clock.h"
 
@@ -162,19 +163,20 @@ void Terminal::Restore() {
   std::string out;
   if (cutWrite_) out = std::string(1, kCancel) + sequences_.syncEnd;
   out += LeaveBytes();
-  const Nanos giveUp = SteadyNow() + kLeaveWait;
   std::size_t done = 0;
-  while (done < out.size() && SteadyNow() < giveUp) {
-    const ssize_t n = write(outputFd_, out.data() + done, out.size() - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-    } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-      pollfd out{outputFd_, POLLOUT, 0};
-      poll(&out, 1, 10);
-    } else {
-      break;
-    }
-  }
+  WaitAtMost(
+      kLeaveWait,
+      [&] {
+        if (done == out.size()) return true;
+        const ssize_t n = write(outputFd_, out.data() + done, out.size() - done);
+        if (n > 0) {
+          done += static_cast<std::size_t>(n);
+        } else if (!(n < 0 && (errno == EAGAIN || errno == EINTR))) {
+          return true;  // the terminal is gone: nothing more can reach it
+        }
+        return done == out.size();
+      },
+      outputFd_, POLLOUT);
   if (haveFound_) tcsetattr(options_.inputFd, TCSANOW, &found_);
   if (ownOutputFd_) {
     close(outputFd_);

@@ -6,6 +6,15 @@
 (function () {
   "use strict";
   if (location.protocol !== "http:" && location.protocol !== "https:") return;
+  // The game's code and the wasm are asked for at once, not one after the other.
+  for (const [file, kind] of [["brawlomatic.js", "script"], ["brawlomatic.wasm", "fetch"]]) {
+    const preload = document.createElement("link");
+    preload.rel = "preload";
+    preload.href = file;
+    preload.as = kind;
+    if (kind === "fetch") preload.crossOrigin = "anonymous";
+    document.head.appendChild(preload);
+  }
   const manifest = document.createElement("link");
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";

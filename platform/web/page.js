@@ -340,6 +340,27 @@ const BrawlPage = (() => {
     }).catch((error) => showMessage('brawlomatic: ' + name + ': ' + (error.message || 'cannot be read') + '\n'));
   }
 
+  let paceTimer = null;
+  let replayPaused = false;
+  // The replay's pace shows for two seconds over the picture, then goes.
+  function showPace(text) {
+    const shown = document.getElementById('pace');
+    shown.textContent = text;
+    shown.hidden = false;
+    if (paceTimer !== null) clearTimeout(paceTimer);
+    paceTimer = setTimeout(() => {
+      shown.hidden = true;
+      paceTimer = null;
+    }, 2000);
+  }
+
+  function showReplayControls(shown) {
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.hidden = !shown;
+      if (button.dataset.key === ' ') button.textContent = replayPaused ? 'Resume' : 'Pause';
+    }
+  }
+
   // Shows the text beside the picture, or hides it for the empty text; the game plays on.
   function showMessage(text) {
     const message = document.getElementById('message');
@@ -445,6 +466,16 @@ const BrawlPage = (() => {
       request = kAnotherGame;
       wakeUp();
     });
+    // The replay's controls type the replay's keys, by click or by touch.
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.addEventListener('click', (event) => {
+        queueKey({key: button.dataset.key, code: button.dataset.code, alt: false, ctrl: false,
+                  shift: false, meta: false});
+        if (button.dataset.key === ' ') replayPaused = !replayPaused;
+        showReplayControls(true);
+        if (event.detail > 0) focusPicture();
+      });
+    }
     control('close', () => {
       showMessage('');
       focusPicture();
@@ -538,6 +569,11 @@ const BrawlPage = (() => {
       writeScreenText();
     },
     showMessage,
+    notice: showPace,
+    replayControls: (shown) => {
+      replayPaused = false;
+      showReplayControls(shown);
+    },
     fromFile: location.protocol === 'file:',
   };
 })();

@@ -162,6 +162,25 @@ TEST_F(DataFileChoiceTest, AFileForAFolderIsPassedByAndAFifoStops) {
                               ": it is not a regular file");
 }
 
+// The paths a stop names come from outside (the command line, the
+// environment): the stop writes out what a terminal would act on, once, here
+// where they enter it, and the program prints it as it is.
+TEST_F(DataFileChoiceTest, TheStopWritesOutThePathsItNames) {
+  environment_.given = "\x1b]0;X\a\xe2\x80\xae.dat";
+  EXPECT_EQ(ChooseDataFile(environment_, files_).error, "File not found: \\e]0;X\\x07U+202E.dat");
+
+  environment_.given = "";
+  environment_.xdgDataHome = "/\x1b[2J";
+  environment_.xdgDataDirs = "/a\tb";
+  const DataFileChoice choice = ChooseDataFile(environment_, files_);
+  EXPECT_NE(choice.error.find("\n  /\\e[2J/brawlomatic/gameplay.dat\n"), std::string::npos)
+      << choice.error;
+  EXPECT_NE(choice.error.find("\n  /a\\tb/brawlomatic/gameplay.dat\n"), std::string::npos)
+      << choice.error;
+  EXPECT_EQ(choice.error.find('\x1b'), std::string::npos);
+  EXPECT_EQ(choice.error.find('\t'), std::string::npos);
+}
+
 TEST(DataFileSearch, ReadsTheEnvironment) {
   setenv("XDG_DATA_HOME", "/xdg/home", 1);
   setenv("XDG_DATA_DIRS", "/xdg/a:/xdg/b", 1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/speed_screen.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 TEST(Delay, WaitsTheWholePartOfItsAmountInTicks) {

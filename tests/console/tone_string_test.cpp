@@ -127,6 +127,28 @@ TEST(ToneString, LengthsAndOctavesOutsideTheirRangeAreIgnored) {
   EXPECT_EQ(player.octave, 0);
 }
 
+// Each end of the ranges, and one past it: a length of 1 to 64, an octave of
+// 0 to 6 is taken; one beyond leaves the one before.
+TEST(ToneString, TheEndsOfTheRangesAreTaken) {
+  struct Case {
+    const char* tones;
+    int length;
+    int octave;
+  };
+  const Case cases[] = {
+      {"l1", 1, 2},  {"l64", 64, 2}, {"l65", 25, 2}, {"l0", 25, 2},
+      {"o0", 25, 0}, {"o6", 25, 6},  {"o7", 25, 2},  {"o6 o7", 25, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tones);
+    TonePlayer player;
+    ParseToneString("l25 o2", player);
+    ParseToneString(c.tones, player);
+    EXPECT_EQ(player.length, c.length);
+    EXPECT_EQ(player.octave, c.octave);
+  }
+}
+
 TEST(PlayTones, ShowsTheScreenThenSoundsEachNoteForItsWholeLength) {
   TestConsole t;
   SetCursor(t.con, 5, 5);

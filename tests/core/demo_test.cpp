@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "console/speed_screen.h"
 #include "core/game.h"
+#include "screens/speed_screen.h"
 #include "shipped_fighters.h"
 #include "support/test_console.h"
 

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "console/random_source.h"
-#include "console/speed_screen.h"
 #include "core/fighter_file.h"
 #include "core/match_loop.h"
+#include "screens/speed_screen.h"
 #include "shipped_fighters.h"
 #include "support/test_console.h"
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/speed_screen.h"
 #include "core/fighter_file.h"
 #include "core/match_loop.h"
 #include "core/roster.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 namespace {

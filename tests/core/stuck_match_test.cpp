@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "console/speed_screen.h"
 #include "core/exchange.h"
 #include "core/match_loop.h"
+#include "screens/speed_screen.h"
 #include "support/test_console.h"
 
 namespace {

@@ -78,9 +78,13 @@ wait_for_file() { wait_until "$1" "${2:-30}" test -s "$1"; }
 # terminal settings before and after, the game's pid and its exit status.
 #   start_game [options for the game...]
 # The array game_env may hold NAME=value settings for the game's environment.
+# With BRAWL_HOW_IT_ENDED (the build's brawl_how_it_ended) the game runs under
+# it, and ended_by prints how the game ended: "signal N" or "exit N".
 game_env=()
 start_game() {
-  rm -f "$work"/stty.before "$work"/stty.after "$work"/pid "$work"/rc "$work"/shell.pid
+  rm -f "$work"/stty.before "$work"/stty.after "$work"/pid "$work"/rc "$work"/shell.pid "$work"/ended
+  local how_it_ended=""
+  [ -z "${BRAWL_HOW_IT_ENDED:-}" ] || how_it_ended="$BRAWL_HOW_IT_ENDED $work/ended"
   cat >"$work/run.sh" <<EOF
 echo \$\$ >"$work/shell.pid"
 # Ctrl+C reaches the game and this script alike: this script carries on.
@@ -90,7 +94,7 @@ stty -g >"$work/stty.before"
 # A game started the way nohup starts it has hang-ups ignored; only the game:
 # this script and its wait below end with the pane, leaving nothing behind.
 # BRAWL_E2E_FILE_LIMIT: the game's file size limit (ulimit -f, in kilobytes).
-bash -c '[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap "" HUP; [ -z "\${BRAWL_E2E_FILE_LIMIT:-}" ] || ulimit -f "\$BRAWL_E2E_FILE_LIMIT"; echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
+$how_it_ended bash -c '[ -z "\${BRAWL_E2E_IGNORE_HUP:-}" ] || trap "" HUP; [ -z "\${BRAWL_E2E_FILE_LIMIT:-}" ] || ulimit -f "\$BRAWL_E2E_FILE_LIMIT"; echo \$\$ >"\$0"; exec "\$@"' "$work/pid" "$game" "\$@"
 status=\$?
 stty -g >"$work/stty.after"
 echo "[the shell's next prompt]"
@@ -105,6 +109,7 @@ EOF
 }
 
 game_pid() { cat "$work/pid"; }
+ended_by() { cat "$work/ended"; }
 
 # Whether process $1 still runs. A zombie has ended: where the first process of a
 # container does not reap orphans, an ended game stays one, and kill -0 still

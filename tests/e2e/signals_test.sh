@@ -1,9 +1,13 @@
 # Every way the game is stopped from outside gives the terminal back as it was:
-# Ctrl+C, SIGINT, SIGTERM and SIGHUP end it with the signal's status, and so
-# does a crash; a terminal that goes away ends it instead of leaving it spinning.
+# Ctrl+C, SIGINT, SIGTERM and SIGHUP end it by that signal, as a shell or a
+# make that runs it must see (a status of 128 + N alone is not the same), and
+# so does a crash; a terminal that goes away ends it instead of leaving it spinning.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+[ -n "${BRAWL_HOW_IT_ENDED:-}" ] ||
+  fail "BRAWL_HOW_IT_ENDED must name brawl_how_it_ended (ctest sets it), to tell a signal from an exit"
 
-# stop_with <how> <expected status> [crash]: the game at its speed screen, stopped.
+# stop_with <how> <expected status> [crash]: the game at its speed screen,
+# stopped; it must die by the signal of that status.
 stop_with() {
   start_game --data "$data"
   wait_for_text "Your computer speed is"
@@ -16,6 +20,8 @@ stop_with() {
   # A sanitizer build reports a crash itself and ends with its own status.
   [ "$status" = "$2" ] || { [ "${3:-}" = crash ] && screen_has "Sanitizer"; } ||
     fail "after $1 the exit status is $status, not $2"
+  [ "$(ended_by)" = "signal $(($2 - 128))" ] || { [ "${3:-}" = crash ] && screen_has "Sanitizer"; } ||
+    fail "after $1 the game ended by $(ended_by), not by signal $(($2 - 128))"
   expect_terminal_restored
   screen_lacks "Your computer speed is" || fail "after $1 the game's screen is still shown"
 }
@@ -35,6 +41,7 @@ wait_for_text "Your computer speed is"
 tm send-keys -t e2e 3
 kill -s TERM "$(game_pid)"
 [ "$(wait_for_exit)" = 143 ] || fail "SIGTERM after the speed screen did not stop the game"
+[ "$(ended_by)" = "signal 15" ] || fail "SIGTERM after the speed screen: the game ended by $(ended_by)"
 expect_terminal_restored
 
 # The terminal goes away under a game that ignores hang-ups: it must end, not spin.

@@ -69,4 +69,6 @@ env SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software timeout 20 "$work/alone
 [ "$(wc -l <"$work/err")" = 1 ] || fail "without its window module it wrote: $(cat "$work/err")"
 grep -qF "brawlomatic: cannot load the window: no brawlomatic-window.so in " "$work/err" ||
   fail "it did not say why: $(cat "$work/err")"
+# The folder it names is the install's own, said plainly (no "dir/.." in it).
+grep -qE '/\.\.?/' "$work/err" && fail "the folder named is not said plainly: $(cat "$work/err")"
 echo "PASS"

@@ -1,7 +1,7 @@
 # A match that rolls a long while without a wait still hears SIGTERM at once,
 # and a match that can no longer end stops the game with a line naming both
 # fighters. Both run the test build brawlomatic_endless_ties, in which every
-# exchange ties and takes a little while (see endless_ties.h).
+# exchange ties and takes a little while (see endless_ties.cpp).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 game="$(realpath "${BRAWL_ENDLESS_TIES_GAME:-$(dirname "$game")/brawlomatic_endless_ties}")"

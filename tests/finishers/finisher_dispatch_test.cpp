@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,9 @@ struct Row {
   bool plainDefault;
 };
 
-// The roster's finishers, in the order the table tests them.
+// The shipped fighters' finishers, in the order the table tests them: what the
+// table must hold (the dispatch test below reads the table itself, so that a
+// row added to it is dispatched and tested too).
 const std::vector<Row> kRows = {
     {"Corin", CorinFinisherRight, CorinFinisherLeft, false},
     {"Gusk", GuskFinisherRight, GuskFinisherLeft, false},
@@ -96,26 +99,45 @@ const std::vector<Row> kRows = {
 
 }  // namespace
 
-// Each winner plays exactly its own side's finisher and nothing else.
+// Each winner plays exactly its own side's finisher and nothing else: every
+// row of the table, as the table holds it. The default finisher alone is 20
+// beats on the right and 19 on the left.
 TEST(PlayFinisher, PlaysTheWinnersFinisherForTheSideThatWon) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE(row.name);
+  ASSERT_FALSE(FinisherTable().empty());
+  for (const FinisherRow& row : FinisherTable()) {
+    SCOPED_TRACE(std::string(row.name));
+    const std::string name(row.name);
     {
       SCOPED_TRACE("the right fighter won");
-      const Seen seen = Dispatched(row.name, 0, 30);
+      const Seen seen = Dispatched(name, 0, 30);
       ExpectSame(seen, Played({row.rightWinner}));
-      if (row.plainDefault) {
+      if (row.rightWinner == DefaultFinisherRight) {
         EXPECT_EQ(seen.waits.size(), 20u);
       }
     }
     {
       SCOPED_TRACE("the left fighter won");
-      const Seen seen = Dispatched(row.name, 30, 0);
+      const Seen seen = Dispatched(name, 30, 0);
       ExpectSame(seen, Played({row.leftWinner}));
-      if (row.plainDefault) {
+      if (row.leftWinner == DefaultFinisherLeft) {
         EXPECT_EQ(seen.waits.size(), 19u);
       }
     }
+  }
+}
+
+// The table gives the shipped fighters their moves, row by row in its order,
+// and no other rows.
+TEST(FinisherTable, HoldsTheShippedFightersMoves) {
+  const std::span<const FinisherRow> table = FinisherTable();
+  ASSERT_EQ(table.size(), kRows.size());
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    SCOPED_TRACE(kRows[i].name);
+    EXPECT_EQ(table[i].name, kRows[i].name);
+    EXPECT_EQ(table[i].rightWinner, kRows[i].rightWinner);
+    EXPECT_EQ(table[i].leftWinner, kRows[i].leftWinner);
+    EXPECT_EQ(kRows[i].plainDefault, kRows[i].rightWinner == DefaultFinisherRight &&
+                                         kRows[i].leftWinner == DefaultFinisherLeft);
   }
 }
 

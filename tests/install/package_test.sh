@@ -128,6 +128,10 @@ env "${game_env[@]}" SDL_VIDEODRIVER=offscreen timeout -s TERM 20 "$game" --wind
 [ "$status" = 2 ] || fail "--window without brawlomatic-sdl ended with $status, not 2: $(cat "$work/window.err")"
 [ "$(wc -l <"$work/window.err")" = 1 ] && grep -q "install the package brawlomatic-sdl" "$work/window.err" ||
   fail "--window without brawlomatic-sdl did not say in one line which package to install:"$'\n'"$(cat "$work/window.err")"
+# It names the folder the modules go in, as the package lays it out.
+modules="$(realpath "$root")/usr/lib/$multiarch/brawlomatic/"
+grep -qxF "brawlomatic: cannot load the window: no brawlomatic-window.so in $modules; install the package brawlomatic-sdl" \
+  "$work/window.err" || fail "--window without brawlomatic-sdl did not name $modules: $(cat "$work/window.err")"
 # And with sound asked for, the game plays silently and says so once, naming the package.
 start_game
 wait_for_text "Your computer speed is" 30

@@ -1,7 +1,8 @@
 # The release files as scripts/release.sh makes them, twice, in two folders of
 # their own: the source tarball, the web page's site as a tarball and both
 # Debian packages, with SHA256SUMS beside them that hold for the files, and
-# the same checksums from both runs (the same bytes, whatever the folder).
+# the same checksums from both runs (the same bytes, whatever the folder);
+# a folder that holds other files keeps them, and no work folder is left.
 #   bash release_test.sh <source-dir> <scratch-dir>
 # Exits 77 (skipped) where git, Emscripten or dpkg-dev is missing, or the
 # source is not a git checkout.
@@ -19,14 +20,23 @@ version="$(git -C "$src" show HEAD:CMakeLists.txt | sed -n 's/^project(brawlomat
 arch="$(dpkg --print-architecture)"
 expected="SHA256SUMS brawlomatic-$version.tar.gz brawlomatic-sdl_${version}_$arch.deb brawlomatic-web-$version.tar.gz brawlomatic_${version}_$arch.deb"
 rm -rf "$scratch"
+# The second run goes into a folder that already holds a file of its owner's
+# and an old SHA256SUMS: the file stays, the checksums are made anew.
+mkdir -p "$scratch/second-run"
+echo "notes of the one who releases" >"$scratch/second-run/NOTES"
+echo "0000  brawlomatic-0.9.tar.gz" >"$scratch/second-run/SHA256SUMS"
 for run in first second-run; do
   bash "$src/scripts/release.sh" "$scratch/$run" >"$scratch.$run.log" 2>&1 ||
     fail "release.sh ($run) failed:"$'\n'"$(tail -n 30 "$scratch.$run.log")"
-  [ "$(cd "$scratch/$run" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')" = "$(tr ' ' '\n' <<<"$expected" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')" ] ||
-    fail "release.sh ($run) made $(ls "$scratch/$run" | tr '\n' ' '), not $expected"
+  made="$expected"
+  [ "$run" = first ] || made="$made NOTES"
+  [ "$(cd "$scratch/$run" && LC_ALL=C ls -A | tr '\n' ' ' | sed 's/ $//')" = "$(tr ' ' '\n' <<<"$made" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')" ] ||
+    fail "release.sh ($run) left $(ls -A "$scratch/$run" | tr '\n' ' '), not $made"
   (cd "$scratch/$run" && sha256sum --quiet -c SHA256SUMS) || fail "the $run run's SHA256SUMS do not hold for its files"
   [ "$(wc -l <"$scratch/$run/SHA256SUMS")" = 4 ] || fail "SHA256SUMS of the $run run does not list the four files"
 done
+[ "$(cat "$scratch/second-run/NOTES")" = "notes of the one who releases" ] ||
+  fail "release.sh changed a file of OUT that is not its own"
 diff "$scratch/first/SHA256SUMS" "$scratch/second-run/SHA256SUMS" >&2 ||
   fail "two runs of release.sh made different files"
 

@@ -1,6 +1,6 @@
 // Keys in the window: SDL's key and text events give the same key codes the
-// terminal gives, in typing order, also when they arrive while the game waits,
-// and no more of them wait than in the terminal.
+// terminal gives, in typing order, also when they arrive while the game waits
+// (no more of them wait than in the terminal: tests/platform/waiting_keys_test.cpp).
 #include "platform/window/window_keys.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/system/waiting_keys.h"
 #include "platform/window/window.h"
 #include "window/window_test_env.h"
 
@@ -133,21 +132,6 @@ TEST(WindowKeyTable, TheWindowsOwnEvents) {
   click.type = SDL_MOUSEBUTTONDOWN;
   EXPECT_TRUE(interpreter.Interpret(click).click);
   EXPECT_FALSE(interpreter.Interpret(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).redraw);
-}
-
-TEST(WaitingKeysLimit, KeysBeyondTheTerminalsLimitAreRefusedAndTheRestKeepTheirOrder) {
-  WaitingKeys keys;
-  for (std::size_t i = 0; i < kMostWaitingKeys + 10; ++i) {
-    keys.Keep(std::string(1, static_cast<char>('a' + i % 26)), Nanos(static_cast<long>(i)));
-  }
-  EXPECT_EQ(keys.Size(), kMostWaitingKeys);
-  for (std::size_t i = 0; i < kMostWaitingKeys; ++i) {
-    const auto key = keys.Take();
-    ASSERT_TRUE(key);
-    ASSERT_EQ(key->key, std::string(1, static_cast<char>('a' + i % 26)));
-    ASSERT_EQ(key->arrival, Nanos(static_cast<long>(i)));
-  }
-  EXPECT_FALSE(keys.Take());
 }
 
 class WindowKeysLive : public ::testing::Test {

@@ -1,12 +1,16 @@
-// For the terminal tests only, built into brawlomatic_endless_ties and never
-// into the game: every draw is the same, so two fighters of one kind (both
-// sides "Random" draw the same one) tie on every exchange, and each exchange
-// takes a little while, so the match rolls for seconds without a wait.
-#pragma once
-
+// For the terminal tests only, linked into brawlomatic_endless_ties in place of
+// app/played_ports.cpp and never into the game: every draw is the same, so two
+// fighters of one kind (both sides "Random" draw the same one) tie on every
+// exchange, and each exchange takes a little while, so the match rolls for
+// seconds without a wait.
 #include <time.h>
 
+#include <memory>
+
+#include "app/played_ports.h"
 #include "console/ports.h"
+
+namespace {
 
 class SameDraws final : public RandomSource {
  public:
@@ -30,3 +34,16 @@ class SlowHeeding final : public Clock {
  private:
   Clock& clock_;
 };
+
+}  // namespace
+
+RandomSource& PlayedRandom(RandomSource&) {
+  static SameDraws sameDraws;
+  return sameDraws;
+}
+
+Clock& PlayedClock(Clock& session) {
+  static std::unique_ptr<SlowHeeding> slowHeeding;
+  slowHeeding = std::make_unique<SlowHeeding>(session);
+  return *slowHeeding;
+}

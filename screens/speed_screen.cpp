@@ -1,4 +1,4 @@
-#include "console/speed_screen.h"
+#include "screens/speed_screen.h"
 
 #include <string_view>
 
