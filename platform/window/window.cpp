@@ -180,17 +180,20 @@ void Window::StopSignalWatch() {
 }
 
 void Window::Present(const TextScreen& screen) {
-  if (havePainted_ && screen == painted_) return;  // the window shows it already
   // One pass over the cells: those that changed are painted into the picture
-  // and marked to go to the window.
+  // and marked to go to the window; where none did and the cursor and colour
+  // stand as they were, the window shows it already.
+  bool changed = !havePainted_;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.At(row, column);
       if (havePainted_ && painted_.At(row, column) == cell) continue;
       dirty_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)] = 1;
       PaintCell(atlas_, cell, row, column, picture_);
+      changed = true;
     }
   }
+  if (!changed && screen == painted_) return;
   painted_ = screen;
   havePainted_ = true;
   ++framesShown_;
