@@ -183,8 +183,10 @@ void Window::Present(const TextScreen& screen) {
   // One pass over the cells: those that changed are painted into the picture
   // and marked to go to the window; where none did and the cursor and colour
   // stand as they were, the window shows it already.
+  // A row with the mark of the one shown holds what it held: not compared.
   bool changed = !havePainted_;
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (havePainted_ && screen.RowMark(row) == painted_.RowMark(row)) continue;
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.At(row, column);
       if (havePainted_ && painted_.At(row, column) == cell) continue;
