@@ -30,6 +30,9 @@ add_executable(brawlomatic app/entry/web_main.cpp app/command_line.cpp recording
                            recording/replay_steering.cpp
                            recording/whole_write.cpp recording/share_link_text.cpp
                            ${web_check_sources})
+# --simulate and its --svg, for the page's Simulate control (run in a Web Worker).
+target_sources(brawlomatic PRIVATE modding/parallel_simulation.cpp modding/heat_map_svg.cpp
+  modding/standings.cpp modding/roster_list.cpp modding/text_table.cpp)
 target_link_libraries(brawlomatic PRIVATE brawl_entry)
 # The usage text names the installed data folder as the program built with
 # the default prefix does (Emscripten's own prefix is its sysroot).
@@ -43,8 +46,11 @@ target_link_libraries(brawlomatic PRIVATE brawl_core brawl_web)
 # Built for size: the page arrives over the network, and -Oz here (with
 # binaryen's wasm-opt, which emcc runs at -Oz too) costs the game no frame.
 target_link_options(brawlomatic PRIVATE -Oz -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
-  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc)
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker -sEXPORTED_RUNTIME_METHODS=FS
+  -sINCOMING_MODULE_JS_API=preRun,print,printErr,onAbort -sMALLOC=emmalloc
+  # The simulation and its heat map never wait on the page, so Asyncify need
+  # not instrument them for the game's waits (some KiB fewer).
+  "-sASYNCIFY_REMOVE=[\"HeatMapSvg*\",\"RankedStandings*\",\"SimulatePairing*\",\"SimulateOnThreads*\"]")
 
 # Binaryen's wasm-opt once more over the linked wasm, until it stops shrinking
 # (emcc's own pass stops after one round): some KiB fewer to send.
@@ -63,6 +69,8 @@ set(site_files
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/page.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/offline.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/share.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/simulate.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/simulate_worker.js
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/web/manifest.webmanifest
   ${CMAKE_CURRENT_SOURCE_DIR}/data/gameplay.dat)
 # Copied on every build, so that a change to the page alone reaches site/ too.

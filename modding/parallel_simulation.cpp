@@ -88,9 +88,14 @@ SimulationTable SimulateOnThreads(const std::vector<Fighter>& fighters, int matc
     progress(done, shared.total);
   };
   jobs = std::clamp(jobs, 1, std::max(1, shared.total));
+#ifdef __EMSCRIPTEN__
+  // The page's build has no threads (its Simulate runs in a Web Worker of its own).
+  jobs = 1;
+#endif
   if (jobs == 1) {
     Work(shared, tell);
   } else {
+#ifndef __EMSCRIPTEN__
     std::vector<std::jthread> threads;
     threads.reserve(static_cast<std::size_t>(jobs));
     for (int t = 0; t < jobs; ++t) threads.emplace_back([&shared] { Work(shared, {}); });
@@ -108,6 +113,7 @@ SimulationTable SimulateOnThreads(const std::vector<Fighter>& fighters, int matc
     }
     lock.unlock();
     threads.clear();  // joins
+#endif
   }
   if (shared.endless) throw *shared.endless;
 

@@ -19,6 +19,20 @@ std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath) {
   return records;
 }
 
+std::vector<Fighter> LoadRosterFighters(const std::string& dataPath) {
+  std::vector<Fighter> fighters;
+  for (const FighterRecord& record : LoadRosterRecords(dataPath)) {
+    Fighter fighter = NamedFighter(record.name);
+    fighter.life = record.life;
+    fighter.speed = record.speed;
+    fighter.damage = record.damage;
+    fighter.color = record.color;
+    fighter.attack = record.attack;
+    fighters.push_back(fighter);
+  }
+  return fighters;
+}
+
 std::vector<ListedRecord> LoadListedRecords(const std::string& dataPath) {
   DiskDataFiles files;
   const std::string bytes = ReadFighterFile(files, dataPath);

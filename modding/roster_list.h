@@ -14,6 +14,9 @@
 // The records of roster entries 1-23, in roster order, read as the game reads
 // them. Throws DataFileStop as the game stops.
 std::vector<FighterRecord> LoadRosterRecords(const std::string& dataPath);
+// The same records as the fighters a simulation plays (their names, numbers,
+// colours and attacks). Throws DataFileStop as the game stops.
+std::vector<Fighter> LoadRosterFighters(const std::string& dataPath);
 
 // One line of the list: a roster fighter, or a record no side chooses.
 struct ListedRecord {

@@ -131,15 +131,7 @@ std::string SimulationCsv(const SimulationTable& table) {
 int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream& err) {
   std::vector<Fighter> fighters;
   try {
-    for (const FighterRecord& record : LoadRosterRecords(request.dataPath)) {
-      Fighter fighter = NamedFighter(record.name);
-      fighter.life = record.life;
-      fighter.speed = record.speed;
-      fighter.damage = record.damage;
-      fighter.color = record.color;
-      fighter.attack = record.attack;
-      fighters.push_back(fighter);
-    }
+    fighters = LoadRosterFighters(request.dataPath);
   } catch (const DataFileStop& stop) {
     err << "brawlomatic: " << stop.what() << "\n";
     return 1;

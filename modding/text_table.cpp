@@ -16,11 +16,15 @@ std::string PadCellsLeft(std::string_view cp437, int width) {
   return text + Cp437ToUtf8(cp437);
 }
 
+// Not in the page's build, whose C++ library has no to_chars for floats (the page lists no
+// fighters).
+#ifndef __EMSCRIPTEN__
 std::string ShortNumber(float value) {
   char digits[32];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
   return std::string(digits, result.ptr);
 }
+#endif
 
 std::string CsvField(const std::string& utf8) {
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;

@@ -5,6 +5,7 @@
 // recording (given the same way, or fetched by the page for ?replay=URL)
 // replays its session instead, as --replay does.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -23,9 +25,14 @@
 #include "core/fighter_file.h"
 #include "core/game.h"
 #include "modding/data_check.h"
+#include "modding/heat_map_svg.h"
+#include "modding/parallel_simulation.h"
+#include "modding/roster_list.h"
+#include "modding/standings.h"
 #include "platform/system/data_files.h"
 #include "platform/web/web_link.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_simulation.h"
 #include "recording/checked_recording.h"
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
@@ -177,8 +184,10 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
     return false;
   }
   ShowPageMessage("");
-  if (!fighters.loaded.empty()) std::remove(fighters.loaded.c_str());
+  if (!fighters.loaded.empty() && fighters.loaded != path) std::remove(fighters.loaded.c_str());
   fighters = {.name = name, .loaded = path};
+  PageFightersInUse(path);
+  ShowFightersInUse(path);
   return true;
 }
 
@@ -216,19 +225,24 @@ struct SessionFile {
   SessionFile& operator=(const SessionFile&) = delete;
 };
 
-// A share link in the page's address (#replay=...), read by the browser's own
-// raw deflate and SHA-256 under the checks and limits of a recording file. A
-// link that is refused is said, as the program says it, and the game plays.
+// What the page's share links are read with: the browser's own raw deflate and SHA-256.
+LinkTools PageLinkTools() {
+  return {.inflate =
+              [](std::string_view packed, std::size_t limit) {
+                int end = 0;
+                Unpacked unpacked;
+                unpacked.bytes = PageInflateRaw(packed, limit, end);
+                unpacked.end = static_cast<Unpacked::End>(end);
+                return unpacked;
+              },
+          .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+}
+
+// A share link in the page's address (#replay=...), read under the checks and
+// limits of a recording file. A link that is refused is said, as the program
+// says it, and the game plays.
 void AcceptLink(const std::string& fragment, Fighters& fighters) {
-  const LinkTools tools{.inflate =
-                            [](std::string_view packed, std::size_t limit) {
-                              int end = 0;
-                              Unpacked unpacked;
-                              unpacked.bytes = PageInflateRaw(packed, limit, end);
-                              unpacked.end = static_cast<Unpacked::End>(end);
-                              return unpacked;
-                            },
-                        .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+  const LinkTools tools = PageLinkTools();
   DiskDataFiles files;
   const DataFileRead shipped = files.Read(kShippedFighters);
   CheckedRecording checked = ReadCheckedLink(fragment, tools, shipped.bytes);
@@ -239,6 +253,26 @@ void AcceptLink(const std::string& fragment, Fighters& fighters) {
   }
   fighters.replay = std::move(checked.recording);
   fighters.replayName = kLinkSource;
+}
+
+// A fighters link (#fighters=..., from the address or kept in the browser,
+// `source` naming it in messages): its file is checked as --check does and
+// played with, or its messages are said and the fighters in use stay.
+bool AcceptFightersLink(const std::string& fragment, const std::string& source,
+                        Fighters& fighters) {
+  std::variant<OpenedLink, LinkFault> opened = OpenShareLink(fragment, PageLinkTools());
+  if (const LinkFault* fault = std::get_if<LinkFault>(&opened)) {
+    const std::string where = fault->line > 0 ? source + ":" + std::to_string(fault->line) : source;
+    ShowPageMessage("brawlomatic: " + ShowOutsideText(where + ": " + fault->reason) + "\n");
+    return false;
+  }
+  constexpr char kLinkedFolder[] = "/linked";
+  mkdir(kLinkedFolder, 0755);
+  const std::string path = std::string(kLinkedFolder) + "/" + source;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const bool written = fd >= 0 && WriteWhole(fd, std::get<OpenedLink>(opened).text) == 0;
+  if (fd >= 0) close(fd);
+  return written && AcceptFighters(path, fighters);
 }
 
 // Replays the recording on the page: its keys at their polls, its seed, speed,
@@ -274,9 +308,28 @@ void Replay(WebPage& page, const Recording& recording, const std::string& name) 
   ShowReplayControls(false);
 }
 
+// In the page's Simulate worker: the picture `--simulate N --seed S --svg`
+// draws, on the fighter file the worker wrote, played on one thread; it (or
+// what stopped it, as the program says it) goes back to the page.
+int SimulateForPage(const PageSimulation& asked) {
+  try {
+    const SimulationTable table =
+        SimulateOnThreads(LoadRosterFighters(asked.fighters), asked.matches, asked.seed, 1);
+    PostSimulation(HeatMapSvg(table, RankedStandings(table)), "");
+    return 0;
+  } catch (const DataFileStop& stop) {
+    PostSimulation("", "brawlomatic: " + std::string(stop.what()) + "\n");
+  } catch (const EndlessMatch& endless) {
+    PostSimulation(
+        "", "brawlomatic: " + ShowOutsideText(asked.fighters) + ": " + endless.what() + "\n");
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main() {
+  if (const std::optional<PageSimulation> asked = AskedSimulation()) return SimulateForPage(*asked);
   // A wrong parameter is said and the game plays without it; ?help and
   // ?version are said beside the game, which plays on too.
   const PageChoices choices = ReadPageChoices(PageArguments());
@@ -297,13 +350,29 @@ int main() {
   }
   // #replay=...: a share link replays first; after it the page plays a game of
   // the visitor's own.
-  if (const std::string fragment = PageFragment(); LooksLikeShareLink(fragment) && !fighters.replay)
-    AcceptLink(fragment, fighters);
+  // #fighters=...: a fighter file to play with. Without either, the fighters
+  // the visitor loaded last time, kept in the browser; a kept file that is
+  // refused is dropped, and said.
+  const std::string fragment = PageFragment();
+  if (fragment.starts_with("#fighters=")) {
+    AcceptFightersLink(fragment, kLinkSource, fighters);
+  } else if (LooksLikeShareLink(fragment)) {
+    if (!fighters.replay) AcceptLink(fragment, fighters);
+  } else if (line.replayPath.empty()) {
+    if (const std::string kept = PageKeptFighters();
+        !kept.empty() && !AcceptFightersLink(kept, "the kept fighters", fighters)) {
+      PageDropKeptFighters();
+    }
+  }
   for (;;) {
     try {
       if (fighters.replay) {
         Replay(page, *fighters.replay, fighters.replayName);
-        if (fighters.replayName == kLinkSource) fighters.replay.reset();
+        // After a link's replay, a game of the visitor's own.
+        if (fighters.replayName == kLinkSource) {
+          fighters.replay.reset();
+          PageAgainLabel("Play yourself");
+        }
         page.OfferAnotherGame();
       }
       // With ?seed every game replays the seed's session, as the program run
@@ -327,6 +396,7 @@ int main() {
       page.OfferAnotherGame(seedLine, seedQuery);
     } catch (const PageRestart&) {
       ShowPageMessage("");
+      PageAgainLabel("Play again");
     } catch (const std::exception& error) {
       // A data file the game stops on, or a match that cannot end: said on the
       // page, which then offers another game.

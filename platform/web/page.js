@@ -55,7 +55,18 @@ const BrawlPage = (() => {
   let request = null;
   let wake = null;
   let audio = null;
-  let muted = parameters.includes('mute');
+  // The mute choice is kept in the browser for the next visit; ?mute wins over
+  // it. Where the browser keeps nothing (a file, a private window), nothing is.
+  const keepMute = (value) => {
+    try {
+      if (value === undefined) return localStorage.getItem('brawlomatic-mute');
+      localStorage.setItem('brawlomatic-mute', value);
+    } catch (error) {
+      return null;
+    }
+    return value;
+  };
+  let muted = parameters.includes('mute') || keepMute() === '1';
   let loads = 0;
 
   // What the tests read: the screen's cells, the screens shown (with
@@ -457,6 +468,7 @@ const BrawlPage = (() => {
     control('mute', () => {
       muted = !muted;
       showMute();
+      keepMute(muted ? '1' : '0');
     });
     control('full', toggleFullScreen);
     control('again', (event) => {
