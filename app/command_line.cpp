@@ -30,6 +30,9 @@ enum LongOnlyKey : int {
   kRecordKey,
   kReplayKey,
   kCastKey,
+  kSvgKey,
+  kWatchKey,
+  kResultsKey,
   kLinkKey,
 };
 
@@ -48,7 +51,7 @@ constexpr OptionRow kOptions[] = {
     {"data", 'd', required_argument, "a file name"},
     {"check", kCheckKey, optional_argument, nullptr},
     {"simulate", kSimulateKey, optional_argument, nullptr},
-    {"csv", kCsvKey, no_argument, nullptr},
+    {"csv", kCsvKey, optional_argument, nullptr},
     {"jobs", kJobsKey, required_argument, "a number of threads"},
     {"list", kListKey, no_argument, nullptr},
     {"seed", kSeedKey, required_argument, "a whole number"},
@@ -60,6 +63,9 @@ constexpr OptionRow kOptions[] = {
     {"record", kRecordKey, required_argument, "a file name"},
     {"replay", kReplayKey, required_argument, "a file name"},
     {"cast", kCastKey, required_argument, "a file name"},
+    {"svg", kSvgKey, required_argument, "a file name"},
+    {"watch", kWatchKey, required_argument, "a file name"},
+    {"results", kResultsKey, required_argument, "a file name"},
     {"link", kLinkKey, required_argument, "a file name"},
 };
 
@@ -208,7 +214,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         break;
       case kCsvKey:
         line.csv = true;
+        if (optarg != nullptr) {
+          const std::string what = optarg;
+          if (what != "matrix" && what != "standings")
+            return BadUsage("--csv takes matrix (the default) or standings");
+          line.csvStandings = what == "standings";
+        }
         break;
+      case kSvgKey:
+      case kWatchKey:
+      case kResultsKey: {
+        if (*optarg == '\0') return BadUsage(MissingArgument(key));
+        std::string& path = key == kSvgKey     ? line.svgPath
+                            : key == kWatchKey ? line.watchPath
+                                               : line.resultsPath;
+        path = optarg;
+        break;
+      }
       case kJobsKey: {
         const std::string text = optarg;
         if (text.empty() || text.size() > 4 ||
@@ -293,6 +315,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return BadUsage("--csv goes with --simulate");
   if (line.jobs != 0 && line.action != CommandLine::Action::kSimulate)
     return BadUsage("--jobs goes with --simulate");
+  if (!line.svgPath.empty() && line.action != CommandLine::Action::kSimulate)
+    return BadUsage("--svg goes with --simulate");
+  if (!line.watchPath.empty() && line.action != CommandLine::Action::kCheck)
+    return BadUsage("--watch goes with --check");
+  if (!line.watchPath.empty() && !line.checkPath.empty())
+    return BadUsage("--check --watch FILE checks FILE alone");
+  if (!line.resultsPath.empty() && line.action != CommandLine::Action::kPlay)
+    return BadUsage("--results is for the game, not for --check, --simulate or --list");
   if (line.action == CommandLine::Action::kLink &&
       (!line.dataPath.empty() || line.seed || line.mute))
     return BadUsage("--link takes its file alone");
@@ -346,6 +376,8 @@ std::string UsageText() {
          "                   address with its #replay=..., or that part alone\n"
          "      --cast FILE  write what the terminal shows to FILE as an asciicast for\n"
          "                   asciinema; with --replay, at once and with no terminal\n"
+         "      --results FILE  add a CSV line to FILE for each match: the time, both\n"
+         "                   fighters, the winner, the exchanges and the match's length\n"
          "\n"
          "For people who edit the fighters (no terminal needed):\n"
          "      --check [FILE]  list every problem of FILE (or of the file the game\n"
@@ -354,7 +386,12 @@ std::string UsageText() {
          "      --simulate [N]  play N matches (default 1000) of every pairing of the\n"
          "                      roster; print win rates, exchanges, one-sided pairings\n"
          "                      and the win matrix; with --seed S the same on every run\n"
-         "      --csv           with --simulate: print the win matrix as CSV instead\n"
+         "      --csv[=standings]  with --simulate: print the win matrix (or the\n"
+         "                      standings) as CSV instead\n"
+         "      --svg FILE      with --simulate: also draw the win matrix in FILE as an\n"
+         "                      SVG heat map\n"
+         "      --watch FILE    with --check: check FILE, then again each time it is\n"
+         "                      saved, until Ctrl+C\n"
          "      --jobs N        with --simulate: play the pairings on N threads (default:\n"
          "                      one per processor); the same report for any N\n"
          "      --list          print the roster as a table\n"

@@ -18,6 +18,9 @@ struct CommandLine {
   std::string checkPath;              // --check FILE; empty: the file the game would use
   int matches = 1000;                 // --simulate N: matches per pairing
   bool csv = false;                   // --csv: the simulation's matrix as CSV
+  bool csvStandings = false;          // --csv=standings: the standings as CSV instead
+  std::string svgPath;                // --svg FILE: the win matrix as an SVG picture
+  std::string watchPath;              // --check --watch FILE: check again at each save
   int jobs = 0;                       // --jobs N: the simulation's threads; 0: one per processor
   std::optional<std::uint64_t> seed;  // --seed S
   int speed = 0;                      // --speed 1|2|3; 0: ask on the speed screen
@@ -27,10 +30,11 @@ struct CommandLine {
   std::string fontPath;  // --font FILE; empty: the VGA font of fonts-pc
   int scale = 0;         // --scale N; 0: the largest size that fits the screen
 
-  std::string recordPath;  // --record FILE: keep the session in FILE
-  std::string replayPath;  // --replay FILE or LINK: play the session kept in FILE or a share link
-  std::string castPath;    // --cast FILE: what the terminal shows, as an asciicast
-  std::string linkPath;    // --link FILE: the share link of a recording or a fighter file
+  std::string recordPath;   // --record FILE: keep the session in FILE
+  std::string replayPath;   // --replay FILE or LINK: play the session kept in FILE or a share link
+  std::string castPath;     // --cast FILE: what the terminal shows, as an asciicast
+  std::string linkPath;     // --link FILE: the share link of a recording or a fighter file
+  std::string resultsPath;  // --results FILE: one CSV line a match, added to FILE
 };
 
 // The arguments after the program name. --help and --version win over what

@@ -7,12 +7,12 @@
 
 #include "app/data_file_search.h"
 #include "console/outside_text.h"
+#include "modding/check_watch.h"
 #include "modding/data_check.h"
 #include "modding/link_command.h"
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
 #include "modding/simulate_command.h"
-#include "recording/recording_check.h"
 
 namespace {
 // An ostream onto a C stream with no buffer of its own, as std::cout is while it
@@ -55,21 +55,11 @@ int RunModderTool(const CommandLine& line) {
   int status = 0;
   if (line.action == CommandLine::Action::kLink) {
     status = RunLinkCommand(line.linkPath, out, err);
+  } else if (line.action == CommandLine::Action::kCheck && !line.watchPath.empty()) {
+    status = RunCheckWatch(line.watchPath, out, err);
   } else if (line.action == CommandLine::Action::kCheck && !line.checkPath.empty()) {
     // A recording is checked as a recording, a fighter file as a fighter file.
-    switch (KindOfCheckedFile(line.checkPath)) {
-      case CheckedFileKind::kRecording:
-        status = RunRecordingCheck(line.checkPath, out);
-        break;
-      case CheckedFileKind::kEmpty:
-        out << ShowOutsideText(line.checkPath)
-            << ": error: the file is empty: neither a fighter file nor a recording\n";
-        status = 1;
-        break;
-      case CheckedFileKind::kFighterFile:
-        status = RunCheck(line.checkPath, out);
-        break;
-    }
+    status = CheckEitherKind(line.checkPath, out);
   } else {
     const DataFileChoice data = ChooseDataFile(ReadDataEnvironment(line.dataPath));
     if (data.path.empty()) {
@@ -85,6 +75,8 @@ int RunModderTool(const CommandLine& line) {
         status = RunSimulate({.dataPath = data.path,
                               .matches = line.matches,
                               .csv = line.csv,
+                              .standingsCsv = line.csvStandings,
+                              .svgPath = line.svgPath,
                               .seed = line.seed.value_or(SeedFromClock()),
                               .jobs = line.jobs > 0 ? line.jobs : DefaultSimulationJobs()},
                              out, err);

@@ -10,6 +10,7 @@
 #include <random>
 #include <utility>
 
+#include "app/match_log.h"
 #include "console/outside_text.h"
 #include "recording/cast_file.h"
 #include "recording/share_link.h"
@@ -43,7 +44,9 @@ bool SameFile(const std::string& one, const std::string& other) {
 // terminal or another device is refused (a recording holds the whole fighter
 // file, which is no text for a terminal), and a named pipe nobody reads is
 // refused at once rather than waited on.
-OwnedFd OpenToWrite(const std::string& path, const char* what, std::string& error) {
+// With `append`, what the file holds is kept and the writes go after it.
+OwnedFd OpenToWrite(const std::string& path, const char* what, std::string& error,
+                    bool append = false) {
   const std::string refused = "cannot write the " + std::string(what) + " " + path + ": ";
   const auto device = [](const struct stat& info) {
     struct stat null {};
@@ -62,8 +65,9 @@ OwnedFd OpenToWrite(const std::string& path, const char* what, std::string& erro
     error = refused + "it is a socket, not a file";
     return OwnedFd();
   }
-  const int fd =
-      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  const int fd = open(
+      path.c_str(),
+      O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = refused + (errno == ENXIO && exists && S_ISFIFO(before.st_mode)
                            ? std::string("no reader on this named pipe")
@@ -102,7 +106,7 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
 
   // Nothing is written over a file the session reads, nor one file twice.
   const std::string& readPath = line.replayPath.empty() ? dataPath : line.replayPath;
-  for (const std::string* out : {&line.recordPath, &line.castPath}) {
+  for (const std::string* out : {&line.recordPath, &line.castPath, &line.resultsPath}) {
     if (!out->empty() && SameFile(*out, readPath)) {
       plan.error = "will not write over " + readPath + ", which the session reads";
       return plan;
@@ -110,6 +114,11 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
   }
   if (!line.recordPath.empty() && SameFile(line.recordPath, line.castPath)) {
     plan.error = "--record and --cast name the same file";
+    return plan;
+  }
+  if (!line.resultsPath.empty() &&
+      (SameFile(line.resultsPath, line.recordPath) || SameFile(line.resultsPath, line.castPath))) {
+    plan.error = "--results names the file of --record or --cast";
     return plan;
   }
 
@@ -155,6 +164,21 @@ SessionPlan PrepareSession(const CommandLine& line, const std::string& dataPath,
     plan.error = "--record and --cast name the same file";
     if (castMade) unlink(line.castPath.c_str());
     return plan;
+  }
+
+  if (!line.resultsPath.empty()) {
+    // Added to, never written over: the log keeps the sessions before.
+    plan.results = OpenToWrite(line.resultsPath, "results log", plan.error, true);
+    if (!plan.error.empty()) return plan;
+    struct stat st {};
+    if (fstat(plan.results.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+      if (const int error = WriteWhole(plan.results.get(), kResultsHeading); error != 0) {
+        plan.error =
+            "cannot write the results log " + line.resultsPath + ": " + std::strerror(error);
+        return plan;
+      }
+    }
+    plan.resultsPath = line.resultsPath;
   }
 
   if (!line.recordPath.empty()) {

@@ -42,6 +42,8 @@ struct SessionPlan {
   OwnedFd cast;  // --cast: open, nothing written yet
   std::string castPath;
   std::optional<TerminalProfile> castProfile;
+  OwnedFd results;  // --results: open to add to, its heading written when it was empty
+  std::string resultsPath;
 
   // The random source: with `seeded`, every reseed takes the next value of
   // the seed's sequence (--seed, a recording's seed, or one chosen to record).

@@ -17,7 +17,14 @@ SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys,
   if (plan.fighters) held_.emplace(*plan.fighters);
   if (plan.replay) {
     replayKeys_.emplace(plan.replay->keys, clock, &keys);
-    replayClock_.emplace(clock, *replayKeys_);
+    // Each change of pace is told on standard error, which the front end
+    // holds until the terminal is given back: after the replay.
+    steering_.emplace(clock, keys, display, [](const std::string& line) {
+      std::fprintf(stderr, "brawlomatic: %s\n", line.c_str());
+    });
+    replayKeys_->Steer(&*steering_);
+    steeredClock_.emplace(clock, *steering_);
+    steeredDisplay_.emplace(*steering_);
   } else if (plan.record.get() >= 0) {
     recordingKeys_.emplace(keys, clock, plan.record.get(), plan.recordPath);
   }
@@ -25,6 +32,15 @@ SessionPorts::SessionPorts(SessionPlan& plan, Display& display, KeySource& keys,
     cast_.emplace(plan.cast.get(), plan.castPath, *plan.castProfile);
     castDisplay_.emplace(display, clock, *cast_);
   }
+  if (cast_ || plan.results.get() >= 0)
+    matchLog_.emplace(this->clock(), cast_ ? &*cast_ : nullptr, plan.results.get(),
+                      plan.resultsPath);
+}
+
+AudioSink& SessionPorts::audio(AudioSink& sound) {
+  if (!steering_) return sound;
+  if (!steeredAudio_) steeredAudio_.emplace(sound, *steering_);
+  return *steeredAudio_;
 }
 
 KeySource& SessionPorts::keys() {
@@ -38,7 +54,8 @@ int MakeCastFromRecording(SessionPlan& plan) {
     CastFile cast(plan.cast.get(), plan.castPath, *plan.castProfile);
     VirtualMachine machine;
     machine.onFrame = [&](const TextScreen& screen, Nanos at) { cast.Frame(screen, at); };
-    ReplayHeadless(*plan.replay, plan.replayPath, machine);
+    MatchLog log(machine, &cast, plan.results.get(), plan.resultsPath);
+    ReplayHeadless(*plan.replay, plan.replayPath, machine, &log);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brawlomatic: %s\n", ShowOutsideText(error.what()).c_str());
     return 1;

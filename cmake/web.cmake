@@ -27,6 +27,7 @@ file(GLOB web_check_sources CONFIGURE_DEPENDS modding/data_check*.cpp)
 add_executable(brawlomatic app/entry/web_main.cpp app/command_line.cpp recording/replay_random.cpp
                            recording/recording_file.cpp recording/checked_recording.cpp
                            recording/headless_replay.cpp recording/session_keys.cpp
+                           recording/replay_steering.cpp
                            recording/whole_write.cpp recording/share_link_text.cpp
                            ${web_check_sources})
 target_link_libraries(brawlomatic PRIVATE brawl_entry)

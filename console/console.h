@@ -9,6 +9,7 @@
 
 #include "console/cp437.h"
 #include "console/key_code.h"
+#include "console/match_watcher.h"
 #include "console/ports.h"
 #include "console/text_screen.h"
 #include "console/tone_string.h"
@@ -40,6 +41,8 @@ struct Console {
   // second; a key, a signal or a resize still ends that wait at once.
   TextScreen lastPolledScreen;
   bool polledBefore = false;
+  // Told of each match's start, knockout and end, when someone watches.
+  MatchWatcher* matchWatcher = nullptr;
 
   // Folded waits (set by the front end's wiring; off, every beat is presented
   // and waited as the game speaks it). On, a wait is owed rather than made: it

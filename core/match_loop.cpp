@@ -28,6 +28,7 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
   LoadFighter(con, dataPath, left);
   LoadFighter(con, dataPath, right);
   if (left.color == right.color) right.color = ClashColor(right.color);
+  if (con.matchWatcher != nullptr) con.matchWatcher->MatchStarted(left.name, right.name);
 
   ClearScreen(con);
   PlayMatchIntro(con, left.life, right.life, state.leftScore, state.rightScore, left.name,
@@ -38,7 +39,9 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
   // go this many exchanges in a row without a life changing, it is stuck, and
   // the game stops rather than roll for ever.
   long stuckExchanges = 0;
+  long exchanges = 0;
   while (left.life > 0 && right.life > 0) {
+    ++exchanges;
     // A run of tied exchanges neither draws nor waits: signals are heard here.
     HeedSignals(con);
     if (++stuckExchanges > kStuckExchanges) {
@@ -68,6 +71,10 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
     if (left.life != leftLifeBefore || right.life != rightLifeBefore) stuckExchanges = 0;
   }
 
+  const std::string winner = left.life > right.life   ? left.name
+                             : right.life > left.life ? right.name
+                                                      : std::string();
+  if (con.matchWatcher != nullptr) con.matchWatcher->KnockedOut(winner);
   if (left.life <= 0) {
     KnockOutLeft(con, delays.koPause, delays.koStep, left.quote, left.color, right.color, left.life,
                  right.life, right.name);
@@ -77,6 +84,8 @@ void RunMatch(Console& con, const std::string& dataPath, SelectionState& state) 
                   left.life, right.life, left.name);
   }
 
+  if (con.matchWatcher != nullptr)
+    con.matchWatcher->MatchEnded({left.name, right.name, winner, exchanges});
   ClearScreen(con);
   if (left.life > right.life) state.leftWins = state.leftWins + 1;
   if (right.life > left.life) state.rightWins = state.rightWins + 1;

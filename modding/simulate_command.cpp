@@ -9,8 +9,11 @@
 #include "console/cp437.h"
 #include "console/outside_text.h"
 #include "core/fighter_file.h"
+#include "modding/heat_map_svg.h"
 #include "modding/parallel_simulation.h"
 #include "modding/roster_list.h"
+#include "modding/standings.h"
+#include "modding/svg_output.h"
 #include "modding/text_table.h"
 
 namespace {
@@ -108,6 +111,7 @@ std::string SimulationReport(const SimulationTable& table, const SimulateRequest
     }
     out << "\n";
   }
+  out << "\n" << StandingsText(table, RankedStandings(table));
   return out.str();
 }
 
@@ -141,6 +145,20 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
     return 1;
   }
 
+  // The picture's file is made ready first, so that a file it cannot be
+  // written to stops the run before the matches are played.
+  std::string svgError;
+  std::optional<SvgOutput> svg = request.svgPath.empty()
+                                     ? std::nullopt
+                                     : SvgOutput::Open(request.svgPath, request.dataPath, svgError);
+  if (!request.svgPath.empty()) {
+    const std::string& error = svgError;
+    if (!svg) {
+      err << "brawlomatic: " << ShowOutsideText(error) << "\n";
+      return 1;
+    }
+  }
+
   const auto start = std::chrono::steady_clock::now();
   ProgressLine progressLine;
   const SimulationProgress progress = [&](int done, int total) {
@@ -150,7 +168,18 @@ int RunSimulate(const SimulateRequest& request, std::ostream& out, std::ostream&
   try {
     const SimulationTable table =
         SimulateOnThreads(fighters, request.matches, request.seed, request.jobs, progress);
-    out << (request.csv ? SimulationCsv(table) : SimulationReport(table, request));
+    if (request.csv && request.standingsCsv) {
+      out << StandingsCsv(table, RankedStandings(table));
+    } else {
+      out << (request.csv ? SimulationCsv(table) : SimulationReport(table, request));
+    }
+    if (svg) {
+      const std::string error = svg->Write(HeatMapSvg(table, RankedStandings(table)));
+      if (!error.empty()) {
+        err << "brawlomatic: " << ShowOutsideText(error) << "\n";
+        return 1;
+      }
+    }
   } catch (const EndlessMatch& endless) {
     err << "brawlomatic: " << ShowOutsideText(request.dataPath) << ": " << endless.what() << "\n";
     return 1;

@@ -15,12 +15,15 @@ struct SimulateRequest {
   std::string dataPath;
   int matches = 1000;  // per ordered pairing
   bool csv = false;
+  bool standingsCsv = false;  // with csv: the standings rather than the matrix
+  std::string svgPath = {};   // not empty: the heat map is written to this file too
   std::uint64_t seed = 0;
   int jobs = 1;  // threads that play the pairings
 };
 
 // The report: each fighter's win rate against the others, the average
-// exchanges per match, the most one-sided pairings and the win matrix.
+// exchanges per match, the most one-sided pairings, the win matrix and the
+// standings.
 std::string SimulationReport(const SimulationTable& table, const SimulateRequest& request);
 // The win matrix as CSV: the percentage of matches the row's fighter, on the
 // left, wins against the column's fighter, on the right.

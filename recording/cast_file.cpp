@@ -30,6 +30,15 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+namespace {
+std::string CastSeconds(Nanos at) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.6f",
+                std::chrono::duration<double>(std::max(at, Nanos{0})).count());
+  return seconds;
+}
+}  // namespace
+
 CastComposer::CastComposer(TerminalProfile profile, std::string type)
     : profile_(std::move(profile)), type_(std::move(type)) {}
 
@@ -50,10 +59,11 @@ std::string CastComposer::Frame(const TextScreen& screen, Nanos at) {
   }
   bytes += ComposeFrame(picture_, screen, profile_.caps);
   if (bytes.empty()) return {};
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.6f",
-                std::chrono::duration<double>(std::max(at, Nanos{0})).count());
-  return std::string("[") + seconds + ", \"o\", " + JsonString(bytes) + "]\n";
+  return std::string("[") + CastSeconds(at) + ", \"o\", " + JsonString(bytes) + "]\n";
+}
+
+std::string CastComposer::Marker(const std::string& label, Nanos at) {
+  return std::string("[") + CastSeconds(at) + ", \"m\", " + JsonString(label) + "]\n";
 }
 
 CastFile::CastFile(int fd, std::string path, TerminalProfile profile)
@@ -62,7 +72,10 @@ CastFile::CastFile(int fd, std::string path, TerminalProfile profile)
 }
 
 void CastFile::Frame(const TextScreen& screen, Nanos at) {
-  const std::string line = composer_.Frame(screen, at);
+  std::string line;
+  for (const std::string& label : marks_) line += CastComposer::Marker(label, at);
+  marks_.clear();
+  line += composer_.Frame(screen, at);
   if (!line.empty()) Send(line);
 }
 

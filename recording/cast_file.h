@@ -1,11 +1,13 @@
 // Casts: what a terminal receives for the game's frames, as an asciicast
 // version 2 file (a JSON header line, then one [seconds, "o", text] line per
-// frame), which `asciinema play` and asciinema's web player show. A cast holds
-// the game's frames alone, composed for one fixed terminal type at 80x25: no
-// terminal queries, no answers, nothing of the environment but that type.
+// frame, and a [seconds, "m", label] marker where a match starts and where a
+// fighter is knocked out, for the players to jump to), which `asciinema play` and asciinema's web
+// player show. A cast holds the game's frames alone, composed for one fixed terminal type at 80x25:
+// no terminal queries, no answers, nothing of the environment but that type.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/ports.h"
 #include "console/text_screen.h"
@@ -30,6 +32,8 @@ class CastComposer {
   // The line for a frame shown at `at` (counted from the cast's start), with
   // its line end; the empty text when the frame shows nothing new.
   std::string Frame(const TextScreen& screen, Nanos at);
+  // A marker's line at `at`, with its line end; `label` is UTF-8.
+  static std::string Marker(const std::string& label, Nanos at);
 
  private:
   TerminalProfile profile_;
@@ -44,7 +48,10 @@ class CastFile {
  public:
   // Writes the header. `fd` is open for writing and stays the caller's.
   CastFile(int fd, std::string path, TerminalProfile profile);
+  // The frame's line, after the markers that wait for it, at its time.
   void Frame(const TextScreen& screen, Nanos at);
+  // A marker for the next frame: it goes out at that frame's time.
+  void Mark(std::string label) { marks_.push_back(std::move(label)); }
 
  private:
   void Send(const std::string& text);
@@ -52,6 +59,7 @@ class CastFile {
   int fd_;
   std::string path_;
   CastComposer composer_;
+  std::vector<std::string> marks_;
 };
 
 // Shows every frame on the front end and adds it to the cast, at the clock's

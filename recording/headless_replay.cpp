@@ -18,12 +18,13 @@ void VirtualMachine::SleepUntil(Nanos deadline) {
 }
 
 HeadlessReplay ReplayHeadless(const Recording& recording, const std::string& path,
-                              VirtualMachine& machine) {
+                              VirtualMachine& machine, MatchWatcher* matches) {
   HeadlessReplay result;
   ReplayKeys keys(recording.keys, machine, nullptr);
   ReplayRandom random(recording.seed);
   HeldDataFile fighters(recording.fighters);
   Console con(machine, keys, machine, machine, random, fighters);
+  con.matchWatcher = matches;
   long frames = 0;
   auto watcher = machine.onFrame;
   machine.onFrame = [&](const TextScreen& screen, Nanos at) {

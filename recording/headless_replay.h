@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/match_watcher.h"
 #include "console/ports.h"
 #include "recording/recording_file.h"
 
@@ -58,6 +59,7 @@ struct HeadlessReplay {
   Nanos length{0};  // the session's time, virtual
 };
 
-// Plays `recording` on `machine` (its watchers see every frame and note).
+// Plays `recording` on `machine` (its watchers see every frame and note;
+// `matches`, when given, each match's start, knockout and end).
 HeadlessReplay ReplayHeadless(const Recording& recording, const std::string& path,
-                              VirtualMachine& machine);
+                              VirtualMachine& machine, MatchWatcher* matches = nullptr);

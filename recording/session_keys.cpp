@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "recording/replay_steering.h"
 #include "recording/whole_write.h"
 
 std::optional<KeyCode> RecordingKeys::TakeKey(Nanos maxWait) {
@@ -41,6 +42,10 @@ void RecordingKeys::Keep(long long poll, const KeyCode& key) {
 }
 
 void ReplayKeys::HeedPlayer() {
+  if (steering_ != nullptr) {
+    steering_->HeedPlayer();
+    return;
+  }
   if (player_ == nullptr) return;
   while (const std::optional<KeyCode> key = player_->TakeKey(Nanos{0})) {
     if (*key == kKeyEsc) throw ReplayOver("the player ended the replay");
@@ -50,9 +55,14 @@ void ReplayKeys::HeedPlayer() {
 std::optional<KeyCode> ReplayKeys::TakeKey(Nanos maxWait) {
   const long long poll = polls_++;
   if (next_ >= keys_.size()) throw ReplayOver("the recording's keys are used up");
+  if (steering_ != nullptr) steering_->AtPoll();
   if (keys_[next_].poll == poll) {
     HeedPlayer();
     return keys_[next_++].key;
+  }
+  if (steering_ != nullptr) {
+    steering_->PollWait(maxWait);
+    return std::nullopt;
   }
   const Nanos deadline = clock_.Now() + maxWait;
   if (player_ == nullptr) {
@@ -70,6 +80,7 @@ std::optional<KeyCode> ReplayKeys::TakeKey(Nanos maxWait) {
 KeyCode ReplayKeys::WaitKey() {
   const long long poll = polls_++;
   if (next_ >= keys_.size()) throw ReplayOver("the recording's keys are used up");
+  if (steering_ != nullptr) steering_->AtPoll();
   const RecordedKey& next = keys_[next_];
   if (next.poll != poll) {
     throw ReplayMismatch({.line = next.line,

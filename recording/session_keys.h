@@ -12,13 +12,9 @@
 
 #include "console/ports.h"
 #include "recording/recording_file.h"
+#include "recording/replay_over.h"
 
-// The replay is over: its keys are used up, or the player pressed Esc. The
-// game ends there with its closing line, as it would after Esc.
-class ReplayOver : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+class ReplaySteering;
 
 // The recording does not fit its session: the game waited for a key where the
 // recording has none, or the session ended with keys left.
@@ -71,6 +67,9 @@ class ReplayKeys final : public KeySource {
   KeyCode WaitKey() override;
   // Takes the player's waiting keys without waiting: Esc ends the replay.
   void HeedPlayer();
+  // With the player steering the replay, the player's keys and the polls'
+  // waits go to `steering` (which outlives this).
+  void Steer(ReplaySteering* steering) { steering_ = steering; }
   // The first key the session did not take, if any.
   const RecordedKey* Unused() const { return next_ < keys_.size() ? &keys_[next_] : nullptr; }
   long long Polls() const { return polls_; }
@@ -79,6 +78,7 @@ class ReplayKeys final : public KeySource {
   const std::vector<RecordedKey>& keys_;
   Clock& clock_;
   KeySource* player_;
+  ReplaySteering* steering_ = nullptr;
   std::size_t next_ = 0;
   long long polls_ = 0;
 };

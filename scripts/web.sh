@@ -40,13 +40,17 @@ SDL_AUDIODRIVER=dummy "$out/tools/brawl_window_picture" card "$out/site/card.png
 for size in 32 192 512; do
   "$out/tools/brawl_window_picture" icon "$out/site/icon-$size.png" "$size"
 done
+# The page's scripts as a visitor's browser gets them: without their comment
+# lines and indentation (they hold no strings across lines), for a smaller site.
+sed -E -i '/^\s*\/\/.*$/d; s/^\s+//' "$out/site/page.js" "$out/site/offline.js" "$out/site/share.js"
 # The service worker keeps the build's files under the build's name: a digest
 # of them all, so that a new build's worker replaces the copy.
 files=(./ index.html page.js offline.js share.js brawlomatic.js brawlomatic.wasm vga-glyphs.bin gameplay.dat
   manifest.webmanifest card.png icon-32.png icon-192.png icon-512.png)
 build_name="$(cd "$out/site" && cat "${files[@]:1}" | sha256sum | cut -c 1-16)"
 list="$(printf '"%s", ' "${files[@]}")"
-sed -e "s/@BUILD@/$build_name/" -e "s|\"@FILES@\"|${list%, }|" "$root/platform/web/sw.js" >"$out/site/sw.js"
+sed -E -e "s/@BUILD@/$build_name/" -e "s|\"@FILES@\"|${list%, }|" -e '/^\s*\/\/.*$/d; s/^\s+//' \
+  "$root/platform/web/sw.js" >"$out/site/sw.js"
 # A .gz beside each file, for hosts that serve precompressed files.
 find "$out/site" -type f ! -name '*.gz' ! -name '*.png' -exec gzip -9 -k -n -f {} +
 # The sizes as built, before compression: the files' bytes, in MiB.

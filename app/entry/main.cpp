@@ -106,8 +106,9 @@ Outcome Play(const CommandLine& line, const std::string& dataPath, SessionPlan& 
     // these are the terminal's own. With --seed every reseed takes the next
     // value of the seed's sequence, so that the same keys replay the same session.
     SessionPorts ports(plan, terminal, terminal, terminal, dataFiles);
-    Console con(ports.display(), ports.keys(), PlayedClock(ports.clock()), audio,
+    Console con(ports.display(), ports.keys(), PlayedClock(ports.clock()), ports.audio(audio),
                 PlayedRandom(ports.random()), ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     outcome.lastLine = terminal.LastLineBytes(kClosingLine);
@@ -137,8 +138,9 @@ Outcome PlayInWindow(const CommandLine& line, const std::string& dataPath, Sessi
     BackgroundAudio audio(line.mute, SoundOpener());
     DiskDataFiles dataFiles;
     SessionPorts ports(plan, window.Screen(), window.Keys(), window.Time(), dataFiles);
-    Console con(ports.display(), ports.keys(), ports.clock(), audio, ports.random(),
+    Console con(ports.display(), ports.keys(), ports.clock(), ports.audio(audio), ports.random(),
                 ports.dataFiles());
+    con.matchWatcher = ports.matchWatcher();
     FoldWaits(con, !line.mute);
     RunSession(con, dataPath, ports.options());
     std::string lastLine = std::string(kClosingLine) + "\n";

@@ -5,6 +5,7 @@
 // recording (given the same way, or fetched by the page for ?replay=URL)
 // replays its session instead, as --replay does.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
@@ -30,6 +32,7 @@
 #include "recording/held_data_file.h"
 #include "recording/recording_file.h"
 #include "recording/replay_random.h"
+#include "recording/replay_steering.h"
 #include "recording/session_keys.h"
 #include "recording/share_link_text.h"
 #include "recording/whole_write.h"
@@ -176,8 +179,9 @@ bool AcceptFighters(const std::string& path, Fighters& fighters) {
     return false;
   }
   ShowPageMessage("");
-  if (!fighters.loaded.empty()) std::remove(fighters.loaded.c_str());
+  if (!fighters.loaded.empty() && fighters.loaded != path) std::remove(fighters.loaded.c_str());
   fighters = {.name = name, .loaded = path};
+  PageFightersInUse(path);
   return true;
 }
 
@@ -215,19 +219,24 @@ struct SessionFile {
   SessionFile& operator=(const SessionFile&) = delete;
 };
 
-// A share link in the page's address (#replay=...), read by the browser's own
-// raw deflate and SHA-256 under the checks and limits of a recording file. A
-// link that is refused is said, as the program says it, and the game plays.
+// What the page's share links are read with: the browser's own raw deflate and SHA-256.
+LinkTools PageLinkTools() {
+  return {.inflate =
+              [](std::string_view packed, std::size_t limit) {
+                int end = 0;
+                Unpacked unpacked;
+                unpacked.bytes = PageInflateRaw(packed, limit, end);
+                unpacked.end = static_cast<Unpacked::End>(end);
+                return unpacked;
+              },
+          .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+}
+
+// A share link in the page's address (#replay=...), read under the checks and
+// limits of a recording file. A link that is refused is said, as the program
+// says it, and the game plays.
 void AcceptLink(const std::string& fragment, Fighters& fighters) {
-  const LinkTools tools{.inflate =
-                            [](std::string_view packed, std::size_t limit) {
-                              int end = 0;
-                              Unpacked unpacked;
-                              unpacked.bytes = PageInflateRaw(packed, limit, end);
-                              unpacked.end = static_cast<Unpacked::End>(end);
-                              return unpacked;
-                            },
-                        .sha256 = [](std::string_view bytes) { return PageSha256(bytes); }};
+  const LinkTools tools = PageLinkTools();
   DiskDataFiles files;
   const DataFileRead shipped = files.Read(kShippedFighters);
   CheckedRecording checked = ReadCheckedLink(fragment, tools, shipped.bytes);
@@ -240,23 +249,57 @@ void AcceptLink(const std::string& fragment, Fighters& fighters) {
   fighters.replayName = kLinkSource;
 }
 
+// A fighters link (#fighters=..., from the address or kept in the browser,
+// `source` naming it in messages): its file is checked as --check does and
+// played with, or its messages are said and the fighters in use stay.
+bool AcceptFightersLink(const std::string& fragment, const std::string& source,
+                        Fighters& fighters) {
+  std::variant<OpenedLink, LinkFault> opened = OpenShareLink(fragment, PageLinkTools());
+  if (const LinkFault* fault = std::get_if<LinkFault>(&opened)) {
+    const std::string where = fault->line > 0 ? source + ":" + std::to_string(fault->line) : source;
+    ShowPageMessage("brawlomatic: " + ShowOutsideText(where + ": " + fault->reason) + "\n");
+    return false;
+  }
+  constexpr char kLinkedFolder[] = "/linked";
+  mkdir(kLinkedFolder, 0755);
+  const std::string path = std::string(kLinkedFolder) + "/" + source;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const bool written = fd >= 0 && WriteWhole(fd, std::get<OpenedLink>(opened).text) == 0;
+  if (fd >= 0) close(fd);
+  return written && AcceptFighters(path, fighters);
+}
+
 // Replays the recording on the page: its keys at their polls, its seed, speed,
-// demonstration and fighters; the player's keys do nothing but Esc, which ends
-// the replay with the closing line, as the program does.
+// demonstration and fighters; Esc ends the replay with the closing line, as the
+// program does.
 void Replay(WebPage& page, const Recording& recording, const std::string& name) {
   ReplayKeys keys(recording.keys, page, &page);
-  ReplayClock clock(page, keys);
+  // The player steers it as in the terminal: Space, + and -, n and Esc, by
+  // key or by the page's controls; each change of pace is shown for a moment
+  // in the page's message area.
+  ReplaySteering steering(page, page, page, [](const std::string& line) {
+    ShowPageNotice("Replay pace: " + line.substr(line.rfind(' ') + 1));
+  });
+  keys.Steer(&steering);
+  SteeredClock clock(page, steering);
+  SteeredDisplay display(steering);
+  SteeredAudio audio(page, steering);
   ReplayRandom random(recording.seed);
   HeldDataFile held(recording.fighters);
-  Console con(page, keys, clock, page, random, held);
+  Console con(display, keys, clock, audio, random, held);
+  ShowReplayControls(true);
   try {
     RunGame(con, name, {.speed = recording.speed, .demo = recording.demo});
   } catch (const ReplayOver&) {
+    ShowReplayControls(false);
     ClearScreen(con);
     SetColor(con, 7);
     PrintLine(con, std::string_view(kClosingLine));
-    ShowScreen(con);
+    // Shown on the page itself, even where Esc came during a skip.
+    page.Present(con.screen);
+    return;
   }
+  ShowReplayControls(false);
 }
 
 }  // namespace
@@ -282,13 +325,29 @@ int main() {
   }
   // #replay=...: a share link replays first; after it the page plays a game of
   // the visitor's own.
-  if (const std::string fragment = PageFragment(); LooksLikeShareLink(fragment) && !fighters.replay)
-    AcceptLink(fragment, fighters);
+  // #fighters=...: a fighter file to play with. Without either, the fighters
+  // the visitor loaded last time, kept in the browser; a kept file that is
+  // refused is dropped, and said.
+  const std::string fragment = PageFragment();
+  if (fragment.starts_with("#fighters=")) {
+    AcceptFightersLink(fragment, kLinkSource, fighters);
+  } else if (LooksLikeShareLink(fragment)) {
+    if (!fighters.replay) AcceptLink(fragment, fighters);
+  } else if (line.replayPath.empty()) {
+    if (const std::string kept = PageKeptFighters();
+        !kept.empty() && !AcceptFightersLink(kept, "the kept fighters", fighters)) {
+      PageDropKeptFighters();
+    }
+  }
   for (;;) {
     try {
       if (fighters.replay) {
         Replay(page, *fighters.replay, fighters.replayName);
-        if (fighters.replayName == kLinkSource) fighters.replay.reset();
+        // After a link's replay, a game of the visitor's own.
+        if (fighters.replayName == kLinkSource) {
+          fighters.replay.reset();
+          PageAgainLabel("Play yourself");
+        }
         page.OfferAnotherGame();
       }
       // With ?seed every game replays the seed's session, as the program run
@@ -312,6 +371,7 @@ int main() {
       page.OfferAnotherGame(seedLine, seedQuery);
     } catch (const PageRestart&) {
       ShowPageMessage("");
+      PageAgainLabel("Play again");
     } catch (const std::exception& error) {
       // A data file the game stops on, or a match that cannot end: said on the
       // page, which then offers another game.

@@ -55,7 +55,18 @@ const BrawlPage = (() => {
   let request = null;
   let wake = null;
   let audio = null;
-  let muted = parameters.includes('mute');
+  // The mute choice is kept in the browser for the next visit; ?mute wins over
+  // it. Where the browser keeps nothing (a file, a private window), nothing is.
+  const keepMute = (value) => {
+    try {
+      if (value === undefined) return localStorage.getItem('brawlomatic-mute');
+      localStorage.setItem('brawlomatic-mute', value);
+    } catch (error) {
+      return null;
+    }
+    return value;
+  };
+  let muted = parameters.includes('mute') || keepMute() === '1';
   let loads = 0;
 
   // What the tests read: the screen's cells, the screens shown (with
@@ -340,6 +351,27 @@ const BrawlPage = (() => {
     }).catch((error) => showMessage('brawlomatic: ' + name + ': ' + (error.message || 'cannot be read') + '\n'));
   }
 
+  let paceTimer = null;
+  let replayPaused = false;
+  // The replay's pace shows for two seconds over the picture, then goes.
+  function showPace(text) {
+    const shown = document.getElementById('pace');
+    shown.textContent = text;
+    shown.hidden = false;
+    if (paceTimer !== null) clearTimeout(paceTimer);
+    paceTimer = setTimeout(() => {
+      shown.hidden = true;
+      paceTimer = null;
+    }, 2000);
+  }
+
+  function showReplayControls(shown) {
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.hidden = !shown;
+      if (button.dataset.key === ' ') button.textContent = replayPaused ? 'Resume' : 'Pause';
+    }
+  }
+
   // Shows the text beside the picture, or hides it for the empty text; the game plays on.
   function showMessage(text) {
     const message = document.getElementById('message');
@@ -436,6 +468,7 @@ const BrawlPage = (() => {
     control('mute', () => {
       muted = !muted;
       showMute();
+      keepMute(muted ? '1' : '0');
     });
     control('full', toggleFullScreen);
     control('again', (event) => {
@@ -445,6 +478,16 @@ const BrawlPage = (() => {
       request = kAnotherGame;
       wakeUp();
     });
+    // The replay's controls type the replay's keys, by click or by touch.
+    for (const button of document.querySelectorAll('#controls button.replay')) {
+      button.addEventListener('click', (event) => {
+        queueKey({key: button.dataset.key, code: button.dataset.code, alt: false, ctrl: false,
+                  shift: false, meta: false});
+        if (button.dataset.key === ' ') replayPaused = !replayPaused;
+        showReplayControls(true);
+        if (event.detail > 0) focusPicture();
+      });
+    }
     control('close', () => {
       showMessage('');
       focusPicture();
@@ -538,6 +581,11 @@ const BrawlPage = (() => {
       writeScreenText();
     },
     showMessage,
+    notice: showPace,
+    replayControls: (shown) => {
+      replayPaused = false;
+      showReplayControls(shown);
+    },
     fromFile: location.protocol === 'file:',
   };
 })();

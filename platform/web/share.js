@@ -49,6 +49,16 @@
     return text;
   }
 
+  // "#replay=..." or "#fighters=..." for `text`.
+  async function fragment(kind, text) {
+    const packed = await deflateRaw(text);
+    const bytes = new Uint8Array(1 + kCheckBytes + packed.length);
+    bytes[0] = kFormat;
+    bytes.set((await sha256(text)).subarray(0, kCheckBytes), 1);
+    bytes.set(packed, 1 + kCheckBytes);
+    return '#' + kind + '=' + base64Url(bytes);
+  }
+
   async function makeLink() {
     const recording = FS.readFile('/session.rec');
     let shipped = null;
@@ -57,19 +67,37 @@
     } catch (error) {
       shipped = null;
     }
-    const text = await linkText(recording, shipped);
-    const packed = await deflateRaw(text);
-    const bytes = new Uint8Array(1 + kCheckBytes + packed.length);
-    bytes[0] = kFormat;
-    bytes.set((await sha256(text)).subarray(0, kCheckBytes), 1);
-    bytes.set(packed, 1 + kCheckBytes);
-    return location.origin + location.pathname + '#replay=' + base64Url(bytes);
+    return fragment('replay', await linkText(recording, shipped));
   }
 
-  async function share(field, said) {
+  // The fighter file the game took, as the game gave its path: its link, and
+  // the same kept in the browser, so that the next visit plays with it.
+  const kKept = 'brawlomatic-fighters';
+  let fightersLink = null;
+  function store(action) {
+    try {
+      return action(localStorage);
+    } catch (error) {
+      return null;  // no storage here (a file, a private window): nothing kept
+    }
+  }
+  window.BrawlShare = {
+    fightersInUse: (path) => {
+      fightersLink = fragment('fighters', FS.readFile(path));
+      fightersLink.then((link) => store((kept) => kept.setItem(kKept, link))).catch(() => {});
+      for (const id of ['share-fighters', 'shipped']) {
+        const button = document.getElementById(id);
+        if (button) button.hidden = false;
+      }
+    },
+    kept: () => store((kept) => kept.getItem(kKept)) || '',
+    dropKept: () => store((kept) => kept.removeItem(kKept)),
+  };
+
+  async function share(field, said, made) {
     let link;
     try {
-      link = await makeLink();
+      link = location.origin + location.pathname + await made();
     } catch (error) {
       field.hidden = true;
       said.textContent = 'No session to share yet';
@@ -113,9 +141,23 @@
     const said = document.createElement('span');
     said.id = 'share-said';
     said.setAttribute('role', 'status');
-    controls.appendChild(button);
-    controls.appendChild(field);
-    controls.appendChild(said);
-    button.addEventListener('click', () => share(field, said));
+    // After "Load fighters": their link, and a way back to the shipped ones
+    // (the page again without its link, the kept file dropped).
+    const shareFighters = button.cloneNode();
+    shareFighters.id = 'share-fighters';
+    shareFighters.textContent = 'Share fighters';
+    shareFighters.title = 'A link that plays with these fighters';
+    const shipped = button.cloneNode();
+    shipped.id = 'shipped';
+    shipped.textContent = 'Shipped fighters';
+    shipped.title = 'Play with the game\'s own fighters again';
+    shareFighters.hidden = shipped.hidden = fightersLink === null;
+    controls.append(button, shareFighters, shipped, field, said);
+    button.addEventListener('click', () => share(field, said, makeLink));
+    shareFighters.addEventListener('click', () => share(field, said, () => fightersLink));
+    shipped.addEventListener('click', () => {
+      BrawlShare.dropKept();
+      location.replace(location.pathname + location.search);
+    });
   });
 })();

@@ -53,6 +53,26 @@ EM_JS(void, brawl_page_link_result, (char* out), {
   HEAPU8.set(self.brawlLinkResult, out);
   self.brawlLinkResult = null;
 });
+EM_JS(void, brawl_page_fighters_in_use, (const char* path), {
+  if (self.BrawlShare) BrawlShare.fightersInUse(UTF8ToString(path));
+});
+EM_JS(int, brawl_page_kept_length, (), {
+  return lengthBytesUTF8(self.BrawlShare ? BrawlShare.kept() : '');
+});
+EM_JS(void, brawl_page_kept, (char* out, int size), {
+  stringToUTF8(BrawlShare.kept(), out, size);
+});
+EM_JS(void, brawl_page_drop_kept, (), {
+  if (self.BrawlShare) BrawlShare.dropKept();
+  const message = document.getElementById('message');
+  message.textContent += 'brawlomatic: the fighters kept from your last visit are dropped; ' +
+      'the game plays with its own\n';
+  message.hidden = false;
+  document.getElementById('notice').hidden = false;
+});
+EM_JS(void, brawl_page_again_label, (const char* label), {
+  document.getElementById('again').textContent = UTF8ToString(label);
+});
 // clang-format on
 
 namespace {
@@ -79,4 +99,25 @@ std::string PageInflateRaw(std::string_view packed, std::size_t limit, int& end)
 
 std::string PageSha256(std::string_view bytes) {
   return TakeResult(brawl_page_sha256(bytes.data(), static_cast<int>(bytes.size())));
+}
+
+void PageFightersInUse(const std::string& path) {
+  brawl_page_fighters_in_use(path.c_str());
+}
+
+std::string PageKeptFighters() {
+  const int size = brawl_page_kept_length();
+  if (size == 0) return {};
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  brawl_page_kept(text.data(), size + 1);
+  text.resize(static_cast<std::size_t>(size));
+  return text;
+}
+
+void PageDropKeptFighters() {
+  brawl_page_drop_kept();
+}
+
+void PageAgainLabel(const char* label) {
+  brawl_page_again_label(label);
 }

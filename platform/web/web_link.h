@@ -17,3 +17,13 @@ std::string PageInflateRaw(std::string_view packed, std::size_t limit, int& end)
 
 // The 32 bytes of the SHA-256 of `bytes`.
 std::string PageSha256(std::string_view bytes);
+
+// The page's own share controls (share.js): the fighter file in use, given
+// as its path once the game takes it, for "Share fighters" and to be kept in
+// the browser for the next visit; the fighters kept there (a "#fighters=..."
+// fragment, or empty), and dropping them; and the label of the control that
+// offers another game.
+void PageFightersInUse(const std::string& path);
+std::string PageKeptFighters();
+void PageDropKeptFighters();
+void PageAgainLabel(const char* label);

@@ -48,6 +48,12 @@ EM_JS(void, brawl_page_offer_another_game, (const char* seedLine, const char* se
 EM_JS(void, brawl_page_message, (const char* text), {
   BrawlPage.showMessage(UTF8ToString(text));
 });
+EM_JS(void, brawl_page_notice, (const char* text), {
+  BrawlPage.notice(UTF8ToString(text));
+});
+EM_JS(void, brawl_page_replay_controls, (int shown), {
+  BrawlPage.replayControls(shown !== 0);
+});
 EM_JS(int, brawl_page_argument_count, (), {
   return BrawlPage.arguments().length;
 });
@@ -182,6 +188,14 @@ void WebPage::OfferAnotherGame(const std::string& seedLine, const std::string& s
 
 void ShowPageMessage(const std::string& text) {
   brawl_page_message(text.c_str());
+}
+
+void ShowPageNotice(const std::string& text) {
+  brawl_page_notice(text.c_str());
+}
+
+void ShowReplayControls(bool shown) {
+  brawl_page_replay_controls(shown ? 1 : 0);
 }
 
 std::vector<std::string> PageArguments() {

@@ -64,6 +64,11 @@ class WebPage final : public Display, public KeySource, public Clock, public Aud
 // Shows the text on the page, beside the game (the messages a command line
 // would write to standard error); the empty text hides it.
 void ShowPageMessage(const std::string& text);
+// Shows the text for a moment in the page's message area, as a notice (the
+// pace of a replay), never on the game's screen.
+void ShowPageNotice(const std::string& text);
+// Shows or hides the replay's controls (pause, slower, faster, next match).
+void ShowReplayControls(bool shown);
 
 // The address's parameters as command-line arguments: "?speed=2&demo" is
 // "--speed=2 --demo".

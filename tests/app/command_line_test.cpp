@@ -65,8 +65,9 @@ TEST(CommandLine, BadUsageSaysWhatIsWrong) {
       {{"extra", "--bogus"}, "unknown option '--bogus'"},
       {{"--bogus=1"}, "unknown option '--bogus=1'"},
       // An abbreviation that fits several options names them all.
-      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale"},
-      {{"--s=2"}, "option '--s=2' is ambiguous; it could be --simulate --seed --speed --scale"},
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale --svg"},
+      {{"--s=2"},
+       "option '--s=2' is ambiguous; it could be --simulate --seed --speed --scale --svg"},
       {{"--li=x"}, "--list takes no argument"},
       {{"--lin"}, "--link needs a file name"},
       {{"--link", "a.rec", "--data", "b.dat"}, "--link takes its file alone"},
@@ -160,6 +161,25 @@ TEST(CommandLine, ToolAndSessionOptions) {
   }
 }
 
+TEST(CommandLine, TheWatchersAndModdersOptions) {
+  const CommandLine standings =
+      ParseCommandLine({"--simulate", "--csv=standings", "--svg", "heat.svg"});
+  EXPECT_EQ(standings.error, "");
+  EXPECT_TRUE(standings.csv);
+  EXPECT_TRUE(standings.csvStandings);
+  EXPECT_EQ(standings.svgPath, "heat.svg");
+  const CommandLine matrix = ParseCommandLine({"--simulate", "--csv=matrix"});
+  EXPECT_TRUE(matrix.csv);
+  EXPECT_FALSE(matrix.csvStandings);
+  const CommandLine watch = ParseCommandLine({"--check", "--watch", "my.dat"});
+  EXPECT_EQ(watch.action, Action::kCheck);
+  EXPECT_EQ(watch.watchPath, "my.dat");
+  EXPECT_EQ(watch.checkPath, "");
+  const CommandLine results = ParseCommandLine({"--demo", "--results=log.csv"});
+  EXPECT_EQ(results.error, "");
+  EXPECT_EQ(results.resultsPath, "log.csv");
+}
+
 TEST(CommandLine, JobsChooseTheSimulationsThreads) {
   const std::vector<std::pair<std::vector<std::string>, int>> cases = {
       {{"--simulate"}, 0},
@@ -203,8 +223,17 @@ TEST(CommandLine, ToolAndSessionOptionsThatMakeNoSense) {
       {{"--speed"}, "--speed needs 1, 2 or 3"},
       {{"--list", "--demo"},
        "--demo and --speed are for the game, not for --check, --simulate or --list"},
-      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale"},
+      {{"--s"}, "option '--s' is ambiguous; it could be --simulate --seed --speed --scale --svg"},
       {{"--demo=yes"}, "--demo takes no argument"},
+      {{"--simulate", "--csv=rank"}, "--csv takes matrix (the default) or standings"},
+      {{"--svg", "m.svg"}, "--svg goes with --simulate"},
+      {{"--check", "--svg", "m.svg"}, "--svg goes with --simulate"},
+      {{"--simulate", "--svg"}, "--svg needs a file name"},
+      {{"--watch", "a.dat"}, "--watch goes with --check"},
+      {{"--check", "b.dat", "--watch", "a.dat"}, "--check --watch FILE checks FILE alone"},
+      {{"--simulate", "--results", "r.csv"},
+       "--results is for the game, not for --check, --simulate or --list"},
+      {{"--results="}, "--results needs a file name"},
   };
   for (const auto& [args, error] : cases) {
     SCOPED_TRACE(testing::PrintToString(args));

@@ -84,4 +84,65 @@ printf '"Random",0,0,0,"?","??","???",7,"????"\n' >"$work/short.dat"
 run --simulate 1 --data "$work/short.dat"
 [ "$status" = 1 ] || fail "--simulate without the roster's records exits with $status"
 [[ "$err" == *"no record named \"Tango Ace\""* ]] || fail "--simulate without records says: $err"
+# The standings: the report's last section, and --csv=standings the same
+# table as CSV, the same on any number of threads.
+run --simulate 30 --seed 8 --data "$data"
+[ "$(tail -n 24 <<<"$out" | head -n 1)" = " #  Fighter         Win share   95 % interval  Rating" ] ||
+  fail "--simulate does not end with the standings: $(tail -n 25 <<<"$out")"
+run --simulate 30 --seed 8 --data "$data" --csv=standings --jobs 1
+standings="$out"
+[ "$(wc -l <<<"$standings")" = 24 ] || fail "--csv=standings prints $(wc -l <<<"$standings") lines"
+[ "$(awk -F, '{print NF}' <<<"$standings" | sort -u)" = 8 ] || fail "--csv=standings lines without 8 fields"
+run --simulate 30 --seed 8 --data "$data" --csv=standings --jobs 8
+[ "$out" = "$standings" ] || fail "--csv=standings on 8 threads differs from 1"
+run --simulate 30 --seed 8 --data "$data" --csv=ranks
+[ "$status" = 2 ] || fail "--csv=ranks exits with $status, not 2"
+
+# --svg: the heat map as XML, one square a pairing whose wins are the CSV
+# matrix's, in the standings' order, coloured by its share.
+run --simulate 30 --seed 8 --data "$data" --csv --svg "$work/heat.svg"
+[ "$status" = 0 ] || fail "--svg exits with $status: $err"
+printf '%s\n' "$out" >"$work/matrix.csv"
+printf '%s\n' "$standings" >"$work/standings.csv"
+python3 - "$work/heat.svg" "$work/matrix.csv" "$work/standings.csv" <<'PY' || fail "the heat map does not follow the matrix"
+import csv, sys, xml.etree.ElementTree as ET
+ns = {"s": "http://www.w3.org/2000/svg"}
+root = ET.parse(sys.argv[1]).getroot()
+matrix = list(csv.reader(open(sys.argv[2], encoding="utf-8")))
+names = matrix[0][1:]
+ranked = [row[1] for row in list(csv.reader(open(sys.argv[3], encoding="utf-8")))[1:]]
+cells = root.findall(".//s:rect[@class='cell']", ns)
+assert len(cells) == 23 * 23, len(cells)
+seen = set()
+for cell in cells:
+    r, c = int(cell.get("data-row")), int(cell.get("data-column"))
+    seen.add((r, c))
+    wins, matches = int(cell.get("data-wins")), int(cell.get("data-matches"))
+    assert matches == 30
+    assert f"{100 * wins / matches:.1f}" == matrix[r][c], (r, c, wins, matrix[r][c])
+assert len(seen) == 23 * 23
+# Rows drawn top to bottom in the standings' order.
+ys = {}
+for cell in cells:
+    ys.setdefault(names[int(cell.get("data-row")) - 1], float(cell.get("y")))
+assert sorted(ys, key=ys.get) == ranked, (sorted(ys, key=ys.get), ranked)
+# Equal wins, equal colour; more wins, a lighter one.
+def grey(fill):
+    r, g, b = (int(fill[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+by_wins = {}
+for cell in cells:
+    by_wins.setdefault(int(cell.get("data-wins")), set()).add(cell.get("fill"))
+assert all(len(f) == 1 for f in by_wins.values()), by_wins
+levels = [grey(next(iter(by_wins[w]))) for w in sorted(by_wins)]
+assert levels == sorted(levels) and len(set(levels)) == len(levels), levels
+PY
+# The picture's file is checked first: never the fighter file, never a folder.
+cp "$data" "$work/own.dat"
+run --simulate 1 --seed 8 --data "$work/own.dat" --svg "$work/own.dat"
+[ "$status" = 1 ] || fail "--svg over the data file exits with $status"
+cmp -s "$data" "$work/own.dat" || fail "--svg wrote over the data file"
+[[ "$err" == *"will not write over"* ]] || fail "--svg over the data file says: $err"
+run --simulate 1 --seed 8 --data "$data" --svg "$work"
+[ "$status" = 1 ] && [ -z "$out" ] || fail "--svg to a folder exits with $status and prints $out"
 echo "PASS"

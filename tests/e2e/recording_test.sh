@@ -27,7 +27,8 @@ frames_of() { tail -n +2 "$1" | sed 's/^\[[0-9.]*, //'; }
 rest() { sleep 2.5; }
 
 # --- Record a session, with a cast of it made as it is played.
-start_game --data "$data" --mute --record "$work/session.rec" --cast "$work/live.cast"
+start_game --data "$data" --mute --record "$work/session.rec" --cast "$work/live.cast" \
+  --results "$work/live.csv"
 wait_for_text "Your computer speed is" 30
 tm send-keys -t e2e 1
 wait_until "the selection screen" 120 wins_are 0
@@ -60,7 +61,8 @@ grep -q "it replays" "$work/check.out" || fail "--check said: $(cat "$work/check
 
 # --- The cast made at once from the recording, with no terminal: the same
 # frames as were sent to the terminal while the session was played.
-"$game" --replay "$work/session.rec" --cast "$work/replay.cast" </dev/null >"$work/cast.out" 2>&1 ||
+"$game" --replay "$work/session.rec" --cast "$work/replay.cast" --results "$work/replay.csv" \
+  </dev/null >"$work/cast.out" 2>&1 ||
   fail "the headless cast failed: $(cat "$work/cast.out")"
 [ ! -s "$work/cast.out" ] || fail "the headless cast wrote: $(cat "$work/cast.out")"
 head -n 1 "$work/replay.cast" | grep -qxF '{"version": 2, "width": 80, "height": 25, "env": {"TERM": "xterm-256color"}}' ||
@@ -69,6 +71,23 @@ head -n 1 "$work/replay.cast" | grep -qxF '{"version": 2, "width": 80, "height":
 cmp -s <(frames_of "$work/live.cast") <(frames_of "$work/replay.cast") ||
   fail "the replayed frames differ from the played ones: $(diff <(frames_of "$work/live.cast") <(frames_of "$work/replay.cast") | head -c 600)"
 grep -q '"o", ".*\\u001b\[?\(2026\|1049\)' "$work/replay.cast" && fail "the cast holds a terminal mode change or query"
+# Its markers: each of the two matches' start and knockout, the winner one of
+# the two, each marker at the time of the frame after it.
+grep '"m"' "$work/replay.cast" | sed 's/^\[[0-9.]*, "m", "\(.*\)"\]$/\1/' >"$work/marks"
+[ "$(wc -l <"$work/marks")" = 4 ] || fail "the cast's markers: $(cat "$work/marks")"
+[[ "$(sed -n 1p "$work/marks")" == *" vs "* && "$(sed -n 3p "$work/marks")" == *" vs "* ]] ||
+  fail "the matches' starts: $(cat "$work/marks")"
+[[ "$(sed -n 2p "$work/marks")" == *" wins" && "$(sed -n 4p "$work/marks")" == *" wins" ]] ||
+  fail "the knockouts: $(cat "$work/marks")"
+awk '/"m"/ { t = $1; next } t != "" { if ($1 != t) bad = 1; t = "" } END { exit bad }' "$work/replay.cast" ||
+  fail "a marker not at the time of its frame"
+# The results log: a heading and a line a match, the same matches played and
+# replayed, the winners the knockouts'.
+[ "$(wc -l <"$work/live.csv")" = 3 ] || fail "the live results log: $(cat "$work/live.csv")"
+cmp -s <(cut -d, -f2-5 "$work/live.csv") <(cut -d, -f2-5 "$work/replay.csv") ||
+  fail "the replay's results differ from the played ones: $(cat "$work/live.csv" "$work/replay.csv")"
+[ "$(tail -n +2 "$work/replay.csv" | cut -d, -f4 | sed 's/$/ wins/')" = "$(sed -n '2p;4p' "$work/marks")" ] ||
+  fail "the results' winners are not the knockouts'"
 
 # --- The replay in the terminal: the same matches, the help, the same end.
 start_game --mute --replay "$work/session.rec"

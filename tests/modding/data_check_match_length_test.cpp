@@ -3,7 +3,9 @@
 #include "modding/data_check_match_length.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -86,11 +88,16 @@ TEST(LongMatches, OnlyPairingsOfOverAnHourAreNamed) {
 TEST(LongMatches, TheGameWarnsOfPairingsOfMoreThanADay) {
   std::ifstream shipped(BRAWL_DATA_DIR "/gameplay.dat", std::ios::binary);
   std::string bytes(std::istreambuf_iterator<char>(shipped), {});
+  // A file of this run's own: one left by another user's run cannot be written.
+  const std::string path =
+      testing::TempDir() + "brawl_day_long_" + std::to_string(::getpid()) + ".dat";
   const auto with = [&](const std::string& from, const std::string& to) {
     std::string changed = bytes;
     changed.replace(changed.find(from), from.size(), to);
-    const std::string path = testing::TempDir() + "day_long.dat";
-    std::ofstream(path, std::ios::binary) << changed;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << changed;
+    out.close();
+    EXPECT_FALSE(out.fail()) << "cannot write " << path;
     return path;
   };
   EXPECT_EQ(DayLongMatchWarnings(BRAWL_DATA_DIR "/gameplay.dat"), std::vector<std::string>{});
@@ -103,4 +110,5 @@ TEST(LongMatches, TheGameWarnsOfPairingsOfMoreThanADay) {
             std::vector<std::string>{});
   // A file the game refuses is the game's to say.
   EXPECT_EQ(DayLongMatchWarnings(testing::TempDir() + "no_such.dat"), std::vector<std::string>{});
+  std::remove(path.c_str());
 }

@@ -11,6 +11,7 @@ import json
 import os
 import shutil
 import struct
+import subprocess
 import tempfile
 
 import web_support as web
@@ -91,9 +92,15 @@ def cache_names(page):
 
 
 def main():
-    site, _, _ = web.arguments()
+    site, null_screens, _ = web.arguments()
     checks = web.Checks()
     check_files(site, checks)
+    # A short session's link, made by the program from the null backend's recording.
+    game = os.path.join(os.path.dirname(os.path.abspath(null_screens)), 'brawlomatic')
+    recording = os.path.join(tempfile.mkdtemp(prefix='brawl-offline-'), 'session.rec')
+    subprocess.run([null_screens, '--record', recording, os.path.join(site, 'gameplay.dat'), '5', '1', 'enter',
+                    'enter', 'esc'], check=True, stdout=subprocess.DEVNULL)
+    link = subprocess.run([game, '--link', recording], capture_output=True, text=True, check=True).stdout.strip()
 
     # A copy of the site, so that a new build can be made of it below.
     folder = tempfile.mkdtemp(prefix='brawl-site-')
@@ -121,6 +128,13 @@ def main():
         page.keys(['1'])
         page.wait_for('the title offline', lambda: not page.shows('Your computer speed is'), 60)
         print('reached: the page plays offline')
+        # A share link opened offline replays: the program's link of a recording.
+        page.open('?record&mute' + link)
+        page.wait_for('the link\'s replay offline', lambda: page.shows("Don't take offense"), 120)
+        replayed = page.run('return brawlTest.frames.length')
+        checks.check(replayed > 10 and page.run("return document.getElementById('notice').hidden"),
+                     'offline, a share link replays (%d screens)' % replayed)
+        print('reached: a share link replays offline')
         page.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
             'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
 

@@ -96,7 +96,7 @@ def main():
         page.open('?replay=session.rec&record')
         page.wait_for('the replay\'s first screen', lambda: page.run('return brawlTest.frames.length') > 0)
         ignored = [{'key': key, 'code': code} for key, code in
-                   (('2', 'Digit2'), ('ArrowDown', 'ArrowDown'), ('Enter', 'Enter'), (' ', 'Space'),
+                   (('2', 'Digit2'), ('ArrowDown', 'ArrowDown'), ('Enter', 'Enter'),
                     ('F1', 'F1'), ('q', 'KeyQ'))]
         # Typed through the first half only: a key left waiting at the closing line would start another game.
         while page.run('return brawlTest.frames.length') < len(expected_screens) // 2:

@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 
 import web_support as web
+from selenium.webdriver.common.keys import Keys
 
 SEED = 77
 ENTER = ('enter', {'key': 'Enter', 'code': 'Enter'})
@@ -54,9 +55,16 @@ def open_link(site, link, checks):
         frames = dedupe(page.run('return brawlTest.frames'))
         again = page.driver.find_element('id', 'again')
         page.wait_for('another game offered', lambda: again.is_displayed(), 30)
+        checks.check(again.text == 'Play yourself', 'after the link\'s replay the page offers "Play yourself" (%r)'
+                     % again.text)
         again.click()
         page.wait_for('a game of the visitor\'s own', lambda: page.shows('Your computer speed is'), 60)
         checks.check(page.console_errors() == [], 'the link\'s replay logged no errors (%r)' % page.console_errors())
+        page.keys([Keys.ENTER])
+        page.wait_for('the visitor\'s own game past the speed screen', lambda: not page.shows('Your computer speed is'))
+        page.keys([Keys.ESCAPE])
+        page.wait_for('the closing line of the visitor\'s game', lambda: again.is_displayed(), 60)
+        checks.check(again.text == 'Play again', 'after a game of the visitor\'s own, "Play again" (%r)' % again.text)
         return frames
     finally:
         page.close()
