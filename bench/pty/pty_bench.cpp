@@ -3,10 +3,11 @@
 // keys (speed screen, title, selection screen, help screen, a match between two
 // random shipped fighters, Esc) and reads what it writes. Processor time comes
 // from the kernel (the child's tasks' run time, and wait4's usage), bytes from
-// what the pty delivered, and the strict bound (bench/pty/strict_bound.h) from the
-// frames rebuilt from those bytes after each read. Beside it, in the same run:
-// a bare loop that waits on a timer as the game does (bench/timer_loop/timer_loop.cpp),
-// and moon-buggy over a 20 s game.
+// what the pty delivered, and the strict bound (bench/pty/strict_bound.h) from
+// the screens rebuilt from those bytes at the end of each frame the game wrote
+// (a burst of bytes followed by 3 ms of quiet, outside a synchronized frame).
+// Beside it, in the same run: a bare loop that waits on a timer as the game
+// does (bench/timer_loop/timer_loop.cpp), and moon-buggy over a 20 s game.
 //   brawl_pty_bench GAME TIMER_LOOP DATA [terminal types...]
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/pty/screen_emulator.h"
@@ -136,7 +138,7 @@ Nanos UsageCpu(const rusage& u) {
          std::chrono::microseconds(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
-// What the game sent, read as a terminal would, with the strict bound of each read's frame.
+// What the game sent, read as a terminal would, with the strict bound of each of its frames.
 struct Reader {
   Child& child;
   ScreenEmulator screen;
@@ -147,9 +149,16 @@ struct Reader {
   bool counting = false;      // in the match
   long bytes = 0, bound = 0, reads = 0;
   long matchBytes = 0, matchBound = 0, matchReads = 0;
+  // Each read of the match: when it came and its bytes (one write of the game each).
+  std::vector<std::pair<Nanos, long>> matchWrites;
   ShownWindow last;
   std::vector<int> lastBackgrounds;
-  std::string tail;  // for the synchronized-output query across reads
+  std::string tail;                      // for the synchronized-output query across reads
+  static constexpr int kFrameQuiet = 3;  // ms without bytes that end a frame
+  bool pending = false;                  // bytes of a frame not yet held against the bound
+  bool syncOpen = false;                 // inside a synchronized frame
+  std::string syncTail;                  // for its marks across reads
+  long frames = 0;
 
   Reader(Child& c, const TerminalCapabilities& capabilities, bool bce)
       : child(c), screen(25, 80, bce), caps(capabilities) {
@@ -182,7 +191,10 @@ struct Reader {
         screen.Feed(got);
         bytes += n;
         ++reads;
-        if (counting) matchBytes += n, ++matchReads;
+        if (counting) {
+          matchBytes += n, ++matchReads;
+          matchWrites.emplace_back(SteadyNow(), static_cast<long>(n));
+        }
         if (answerSync && !answered) {
           tail += got;
           if (tail.find("\x1b[?2026$p") != std::string::npos) {
@@ -192,13 +204,34 @@ struct Reader {
           }
           if (tail.size() > 64) tail.erase(0, tail.size() - 16);
         }
-        if (screen.Settled()) {
+        pending = true;
+        NoteSyncMarks(got);
+      }
+      // A frame of the game is one write, which the pty may hand over in
+      // parts: it has ended when the screen is between sequences, no
+      // synchronized frame is open, and nothing more comes for a while (the
+      // game's beats are 10 ms apart at the least).
+      if (pending && screen.Settled() && !syncOpen) {
+        pollfd more{child.master, POLLIN, 0};
+        if (poll(&more, 1, kFrameQuiet) == 0) {
           const auto b = static_cast<long>(BoundSinceLast());
           bound += b;
           if (counting) matchBound += b;
+          ++frames;
+          pending = false;
         }
       }
     } while (SteadyNow() < end);
+  }
+  // Whether the last mark of synchronized output seen opened a frame.
+  void NoteSyncMarks(std::string_view got) {
+    syncTail += got;
+    const std::size_t open = syncTail.rfind("\x1b[?2026h");
+    const std::size_t close = syncTail.rfind("\x1b[?2026l");
+    if (open != std::string::npos || close != std::string::npos) {
+      syncOpen = open != std::string::npos && (close == std::string::npos || open > close);
+    }
+    if (syncTail.size() > 16) syncTail.erase(0, syncTail.size() - 7);
   }
   bool WaitFor(const std::function<bool()>& ready, Nanos most) {
     const Nanos end = SteadyNow() + most;
@@ -225,6 +258,7 @@ struct MatchFigures {
   long wakeups = 0;
   double seconds = 0;
   long bytes = 0, reads = 0;
+  std::vector<std::pair<Nanos, long>> writes;  // the match's, as the pty delivered them
 };
 
 struct Paths {
@@ -232,13 +266,16 @@ struct Paths {
 };
 
 // One session on one terminal type, with or without an answer to the synchronized-output query.
-MatchFigures Session(const Paths& paths, const std::string& type, bool answerSync) {
+MatchFigures Session(const Paths& paths, const std::string& type, bool answerSync,
+                     const char* speedKey = "1") {
   const TerminalProfile profile = ReadTerminalProfile(type, -1, GlyphSet::kUnicode, false);
   Child child = Spawn({paths.game, "--mute", "--data", paths.data}, type);
   Reader reader(child, profile.caps, profile.caps.backColorErase);
   reader.answerSync = answerSync;
   reader.terminfoSync = !profile.sequences.syncBegin.empty();
-  const std::string label = type + (answerSync ? " +sync" : "");
+  const std::string label =
+      type + (answerSync ? " +sync" : "") +
+      (std::strcmp(speedKey, "1") != 0 ? std::string(" key ") + speedKey : "");
   MatchFigures figures;
   if (!reader.WaitForText(kSpeedDone, 10s)) {
     std::printf("%-22s no speed screen\n", label.c_str());
@@ -256,7 +293,7 @@ MatchFigures Session(const Paths& paths, const std::string& type, bool answerSyn
            (Ms(SteadyNow() - from) / 1000);
   };
   const double speedIdle = idle();
-  reader.Type("1");
+  reader.Type(speedKey);
   bool ok = reader.WaitForText("Wins:", 90s);
   const double selectionIdle = idle();
   reader.Type("\x1bOP");  // F1
@@ -286,8 +323,10 @@ MatchFigures Session(const Paths& paths, const std::string& type, bool answerSyn
   figures.wakesPerSecond = static_cast<double>(figures.wakeups) / figures.seconds;
   figures.bytes = reader.matchBytes;
   figures.reads = reader.matchReads;
+  figures.writes = reader.matchWrites;
   std::printf(
-      "%-22s session %7ld B / bound %7ld B = %.3f   match %6ld B / bound %6ld B = %.3f%s\n"
+      "%-22s session %7ld B / bound %7ld B = %.3f   match %6ld B / bound %6ld B = %.3f"
+      " (%ld frames, %ld reads)%s\n"
       "%-22s match %.1f s: cpu/wall %.4f, %.0f wake-ups/s, %.1f us per wake-up;"
       " session cpu %.0f ms, peak %.1f MiB\n"
       "%-22s wake-ups/s idle: speed %.1f, selection %.1f, help %.1f\n",
@@ -295,9 +334,10 @@ MatchFigures Session(const Paths& paths, const std::string& type, bool answerSyn
       static_cast<double>(reader.bytes) / static_cast<double>(std::max(1L, reader.bound)),
       reader.matchBytes, reader.matchBound,
       static_cast<double>(reader.matchBytes) / static_cast<double>(std::max(1L, reader.matchBound)),
-      ok ? "" : "   (the session did not go as scripted)", "", figures.seconds, figures.cpuOverWall,
-      figures.wakesPerSecond, figures.cpuPerWake, Ms(UsageCpu(child.usage)),
-      static_cast<double>(child.usage.ru_maxrss) / 1024, "", speedIdle, selectionIdle, helpIdle);
+      reader.frames, reader.reads, ok ? "" : "   (the session did not go as scripted)", "",
+      figures.seconds, figures.cpuOverWall, figures.wakesPerSecond, figures.cpuPerWake,
+      Ms(UsageCpu(child.usage)), static_cast<double>(child.usage.ru_maxrss) / 1024, "", speedIdle,
+      selectionIdle, helpIdle);
   if (answerSync && !reader.answered) std::printf("%-22s (the game never asked)\n", "");
   return figures;
 }
@@ -328,6 +368,47 @@ double LoopPerWake(const Paths& paths, const MatchFigures& match, bool writes,
   }
   Reap(child);
   return Ms(UsageCpu(child.usage)) * 1000 / static_cast<double>(std::max(1L, child.usage.ru_nvcsw));
+}
+
+// The floor for the match itself: clock_nanosleep to each of the match's
+// moments that the pty delivered something, and there one write of as many
+// bytes, nothing else (bench/timer_loop). Processor per wake-up.
+double ReplayPerWake(const Paths& paths, const MatchFigures& match) {
+  if (match.writes.empty()) return 0;
+  const std::string file =
+      std::filesystem::temp_directory_path() / ("brawl-bench-pattern-" + std::to_string(getpid()));
+  {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return 0;
+    const Nanos first = match.writes.front().first;
+    for (const auto& [at, bytes] : match.writes) {
+      std::fprintf(out, "%lld %ld\n",
+                   static_cast<long long>(
+                       std::chrono::duration_cast<std::chrono::microseconds>(at - first).count()),
+                   bytes);
+    }
+    std::fclose(out);
+  }
+  Child child = Spawn({paths.loop, "replay", file}, "xterm-256color");
+  char buffer[65536];
+  double perWake = 0;
+  for (;;) {
+    pollfd p{child.master, POLLIN, 0};
+    poll(&p, 1, 20);
+    const ssize_t n = read(child.master, buffer, sizeof buffer);
+    if (n < 0 && errno != EAGAIN) break;
+    int status = 0;
+    if (n <= 0 && wait4(child.pid, &status, WNOHANG, &child.usage) == child.pid) {
+      close(child.master);
+      child.master = -1;
+      break;
+    }
+  }
+  if (child.master >= 0) Reap(child);
+  perWake =
+      Ms(UsageCpu(child.usage)) * 1000 / static_cast<double>(std::max(1L, child.usage.ru_nvcsw));
+  std::filesystem::remove(file);
+  return perWake;
 }
 
 // moon-buggy over a 20 s game: its processor time over wall time while it plays.
@@ -447,6 +528,18 @@ int main(int argc, char** argv) {
             "", floor, figures.cpuPerWake / std::max(1e-9, floor));
       }
     }
+  }
+  // The floor replaying each match's own moments and write sizes, at each speed.
+  for (const char* key : {"1", "2", "3"}) {
+    const MatchFigures figures =
+        std::strcmp(key, "1") == 0 ? first : Session(paths, types.front(), false, key);
+    const double floor = ReplayPerWake(paths, figures);
+    std::printf(
+        "%-22s speed key %s: the clock_nanosleep floor replaying the match's %zu writes (their"
+        " moments and sizes): %.1f us per wake-up; the game's %.1f us is %.2f times it (goal"
+        " 1.3)\n",
+        "", key, figures.writes.size(), floor, figures.cpuPerWake,
+        figures.cpuPerWake / std::max(1e-9, floor));
   }
   MoonBuggy(first.cpuOverWall);
   Version(paths);

@@ -15,6 +15,19 @@ std::size_t EraseBytes(const TerminalCapabilities& caps, int count) {
   return bytes == nullptr ? caps.ech.size() : std::strlen(bytes);
 }
 
+// Past a frame's runs: the places the cursor moved to, and what writing
+// unchanged cells again in place of all those moves but the first would add
+// (kNever where some move cannot be replaced so, across lines).
+struct Places {
+  int moved = 0;
+  std::size_t toOnePlace = 0;
+};
+constexpr std::size_t kNever = static_cast<std::size_t>(-1) / 4;
+
+std::size_t RunsBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                      const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                      const TerminalCapabilities& caps, int& runs, Places& places);
+
 }  // namespace
 
 std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after,
@@ -26,8 +39,13 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& 
                              const ShownWindow& after, const std::vector<int>& afterBackgrounds,
                              const TerminalCapabilities& caps, std::size_t syncBytes) {
   int runs = 0;
+  Places places;
   std::size_t bytes =
-      StrictBoundRuns(before, beforeBackgrounds, after, afterBackgrounds, caps, runs);
+      RunsBytes(before, beforeBackgrounds, after, afterBackgrounds, caps, runs, places);
+  // A frame that goes to more than one place goes between the
+  // synchronized-output marks where the terminal takes them, unless writing
+  // unchanged cells again between its runs makes it one place for less.
+  if (places.moved > 1) bytes += std::min(syncBytes, places.toOnePlace);
   // The whole window cleared first, then every cell that is not blank drawn,
   // where the clear leaves black behind.
   const bool clearLeavesBlack =
@@ -38,19 +56,20 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& 
     cleared.cursorRow = 0;
     cleared.cursorColumn = 0;
     int clearedRuns = 0;
-    const std::size_t afterClear =
-        caps.clear.size() + StrictBoundRuns(cleared, {}, after, {}, caps, clearedRuns);
+    Places clearedPlaces;
+    std::size_t afterClear =
+        caps.clear.size() + RunsBytes(cleared, {}, after, {}, caps, clearedRuns, clearedPlaces);
+    if (clearedPlaces.moved > 1) afterClear += std::min(syncBytes, clearedPlaces.toOnePlace);
     bytes = std::min(bytes, afterClear);
   }
-  // A frame that changes more than one place goes between the
-  // synchronized-output marks where the terminal takes them.
-  if (runs > 1) bytes += syncBytes;
   return bytes;
 }
 
-std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
-                            const ShownWindow& after, const std::vector<int>& afterBackgrounds,
-                            const TerminalCapabilities& caps, int& runs) {
+namespace {
+
+std::size_t RunsBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                      const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                      const TerminalCapabilities& caps, int& runs, Places& places) {
   const bool backgrounds = !beforeBackgrounds.empty() && !afterBackgrounds.empty();
   const auto same = [&](int row, int column) {
     const auto at = static_cast<std::size_t>(row * after.columns + column);
@@ -81,7 +100,24 @@ std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& b
       int end = c;
       while (end < after.columns && !same(row, end)) ++end;
       ++runs;
-      bytes += CursorMove(cursorRow, cursorColumn, row, c, caps).size();
+      // The cursor goes there by the cheapest move, or by writing again the
+      // unchanged cells between it and the run where that is shorter (their
+      // glyphs alone: any pen they would need only makes writing them dearer).
+      const std::size_t move = CursorMove(cursorRow, cursorColumn, row, c, caps).size();
+      std::size_t bridge = kNever;
+      if (cursorRow == row && cursorColumn >= 0 && cursorColumn < c) {
+        bridge = 0;
+        for (int i = cursorColumn; i < c; ++i) bridge += GlyphBytes(after.At(row, i), caps).size();
+      }
+      if (move > 0 && move < bridge) {
+        // A place of its own; the first one is always a move.
+        if (places.moved > 0) {
+          places.toOnePlace =
+              bridge == kNever ? kNever : std::min(kNever, places.toOnePlace + bridge - move);
+        }
+        ++places.moved;
+      }
+      bytes += std::min(move, bridge);
       std::size_t run = 0;
       std::size_t blanksAtEnd = 0;
       for (int i = c; i < end; ++i) {
@@ -129,6 +165,15 @@ std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& b
     }
   }
   return bytes;
+}
+
+}  // namespace
+
+std::size_t StrictBoundRuns(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
+                            const ShownWindow& after, const std::vector<int>& afterBackgrounds,
+                            const TerminalCapabilities& caps, int& runs) {
+  Places places;
+  return RunsBytes(before, beforeBackgrounds, after, afterBackgrounds, caps, runs, places);
 }
 
 std::size_t StrictBoundBytes(const TerminalPicture& picture, const TextScreen& frame,

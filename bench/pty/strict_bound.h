@@ -1,6 +1,7 @@
 // The strict bound on a frame's bytes: the fewest bytes that could turn what
 // the terminal showed into the next frame, per run of changed cells the
-// cheapest cursor move to it, one attribute change wherever the pen changes,
+// cheapest cursor move to it (or the unchanged cells on the way written
+// again, where that is shorter), one attribute change wherever the pen changes,
 // the glyphs' bytes, and an erase for a run of blanks at a line end where that
 // is shorter. The benchmark holds what the game sent against it.
 #pragma once
@@ -37,7 +38,8 @@ std::size_t StrictBoundBytes(const ShownWindow& before, const ShownWindow& after
 // clear and it leaves black),
 // blanks erased with ech where the terminal has it and it leaves black, and
 // `syncBytes` (the synchronized-output marks, 0 where the terminal takes none)
-// on a frame that changes more than one place.
+// on a frame that goes to more than one place (where writing unchanged cells
+// again to make it one place costs more).
 std::size_t StrictBoundBytes(const ShownWindow& before, const std::vector<int>& beforeBackgrounds,
                              const ShownWindow& after, const std::vector<int>& afterBackgrounds,
                              const TerminalCapabilities& caps, std::size_t syncBytes = 0);

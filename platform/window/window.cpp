@@ -121,12 +121,15 @@ void Window::OpenVideo(const WindowSettings& settings) {
   wakeEvent_ = SDL_RegisterEvents(1);
   SDL_StartTextInput();
   x11_ = ConnectionOf(window_);
+  // Without it (not on X), SDL shows the frames.
+  presenter_.Open(window_);
   // Black until the game's first frame.
   Show(true);
 }
 
 void Window::Close() {
   StopSignalWatch();
+  presenter_.Close();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   if (videoOpen_) {
@@ -177,15 +180,22 @@ void Window::StopSignalWatch() {
 }
 
 void Window::Present(const TextScreen& screen) {
-  if (havePainted_ && screen == painted_) return;  // the window shows it already
+  // One pass over the cells: those that changed are painted into the picture
+  // and marked to go to the window; where none did and the cursor and colour
+  // stand as they were, the window shows it already.
+  // A row with the mark of the one shown holds what it held: not compared.
+  bool changed = !havePainted_;
   for (int row = 1; row <= kScreenRows; ++row) {
+    if (havePainted_ && screen.RowMark(row) == painted_.RowMark(row)) continue;
     for (int column = 1; column <= kScreenColumns; ++column) {
-      if (!havePainted_ || painted_.At(row, column) != screen.At(row, column)) {
-        dirty_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)] = true;
-      }
+      const Cell& cell = screen.At(row, column);
+      if (havePainted_ && painted_.At(row, column) == cell) continue;
+      dirty_[static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1)] = 1;
+      PaintCell(atlas_, cell, row, column, picture_);
+      changed = true;
     }
   }
-  PaintScreen(atlas_, screen, havePainted_ ? &painted_ : nullptr, picture_);
+  if (!changed && screen == painted_) return;
   painted_ = screen;
   havePainted_ = true;
   ++framesShown_;
@@ -208,21 +218,21 @@ void Window::Show(bool whole) {
     whole = true;
   }
   if (whole) {
-    std::fill(dirty_.begin(), dirty_.end(), true);
+    std::fill(dirty_.begin(), dirty_.end(), 1);
   } else if (smooth_) {
     // A window pixel at a cell's edge mixes in the next cell's pixels: it is
     // drawn again when that cell changes too.
-    const std::vector<bool> changed = dirty_;
+    const std::vector<char> changed = dirty_;
     const auto cell = [](int row, int column) {
       return static_cast<std::size_t>(row) * kScreenColumns + static_cast<std::size_t>(column);
     };
     for (int row = 0; row < kScreenRows; ++row) {
       for (int column = 0; column < kScreenColumns; ++column) {
-        if (!changed[cell(row, column)]) continue;
+        if (changed[cell(row, column)] == 0) continue;
         for (int r = std::max(0, row - 1); r <= std::min(kScreenRows - 1, row + 1); ++r) {
           for (int c = std::max(0, column - 1); c <= std::min(kScreenColumns - 1, column + 1);
                ++c) {
-            dirty_[cell(r, c)] = true;
+            dirty_[cell(r, c)] = 1;
           }
         }
       }
@@ -234,8 +244,8 @@ void Window::Show(bool whole) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const std::size_t cell = static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1);
-      if (!dirty_[cell]) continue;
-      dirty_[cell] = false;
+      if (dirty_[cell] == 0) continue;
+      dirty_[cell] = 0;
       const SDL_Rect drawn = DrawCellOnSurface(surface, row, column);
       // Cells changed side by side go to the screen as one strip.
       SDL_Rect* last = shown.empty() ? nullptr : &shown.back();
@@ -249,7 +259,8 @@ void Window::Show(bool whole) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole) {
     SDL_UpdateWindowSurface(window_);
-  } else if (!shown.empty()) {
+  } else if (!shown.empty() &&
+             !presenter_.Put(surface, shown.data(), static_cast<int>(shown.size()))) {
     SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
   }
 }
@@ -266,6 +277,23 @@ SDL_Rect Window::DrawCellOnSurface(SDL_Surface* surface, int row, int column) {
   const SDL_PixelFormat* format = surface->format;
   const bool sameFormat = format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000 &&
                           format->Gmask == 0x0000FF00 && format->Bmask == 0x000000FF;
+  if (sameFormat && !smooth_) {
+    // The common case, a sharp picture in the surface's own layout: each
+    // window pixel is its picture pixel, copied as it is.
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* from =
+          picture_.pixels.data() +
+          static_cast<std::ptrdiff_t>(rows_.nearest[static_cast<std::size_t>(y)]) * kPictureWidth;
+      auto* line = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(place_.y + y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(place_.x) * 4;
+      for (int x = x0; x < x1; ++x) {
+        std::memcpy(line + static_cast<std::ptrdiff_t>(x) * 4,
+                    from + columns_.nearest[static_cast<std::size_t>(x)], 4);
+      }
+    }
+    return SDL_Rect{place_.x + x0, place_.y + y0, x1 - x0, y1 - y0};
+  }
   for (int y = y0; y < y1; ++y) {
     auto* line = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(place_.y + y) * surface->pitch;
@@ -362,14 +390,20 @@ void Window::WaitForEvents(std::optional<Nanos> deadline, bool closeEnds) {
     // together; the connection is read only when it has something, or when the
     // X library already holds events read with a reply.
     bool pump = x11_.Held();
+    // The notes' pipe is read only when the wait saw something there, a
+    // signal is noted, or the wait did not look: a signal that comes later
+    // leaves the pipe readable for the next wait.
+    bool notes = true;
     if (!pump && SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
-      pump = WaitForFileOrSignal(x11_.fd, POLLIN, deadline).ready;
+      const WaitResult waited = WaitForFileOrSignal(x11_.fd, POLLIN, deadline);
+      pump = waited.ready;
+      notes = waited.signal || waited.interrupted || SignalNoted();
     }
     if (pump) SDL_PumpEvents();
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       Handle(event);
     }
-    ActOnSignals();
+    if (notes) ActOnSignals();
     if (closeEnds && closeAsked_) throw WindowClosed();
     return;
   }

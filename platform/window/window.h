@@ -102,7 +102,7 @@ class Window final : public Display, public KeySource, public Clock {
   TextScreen painted_;  // what the picture holds, valid while havePainted_
   bool havePainted_ = false;
   // The cells of the picture not yet shown, row after row.
-  std::vector<bool> dirty_ = std::vector<bool>(kScreenRows * kScreenColumns, true);
+  std::vector<char> dirty_ = std::vector<char>(kScreenRows * kScreenColumns, 1);
   int surfaceWidth_ = 0;  // the size the scaling tables were made for
   int surfaceHeight_ = 0;
   Placement place_;
@@ -117,6 +117,7 @@ class Window final : public Display, public KeySource, public Clock {
   bool pressedOrClicked_ = false;
   long framesShown_ = 0;
   X11Connection x11_;            // on X, the wait watches the connection itself
+  X11Presenter presenter_;       // on X, frames go out without a round trip
   std::uint32_t wakeEvent_ = 0;  // SDL event type the signal watch sends
   int stopWatch_[2] = {-1, -1};  // a pipe that ends the signal watch
   std::thread signalWatch_;

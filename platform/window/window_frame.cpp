@@ -12,25 +12,29 @@ std::uint32_t VgaPixel(int pcColor) {
          std::uint32_t{rgb.blue};
 }
 
+void PaintCell(const GlyphAtlas& atlas, const Cell& cell, int row, int column, Picture& picture) {
+  const std::uint32_t black = VgaPixel(0);
+  const std::uint32_t ink = VgaPixel(ShownColor(cell.color));
+  const GlyphBitmap& glyph = atlas.glyphs[cell.code];
+  const int left = (column - 1) * kGlyphWidth;
+  const int top = (row - 1) * kGlyphHeight;
+  for (int y = 0; y < kGlyphHeight; ++y) {
+    std::uint32_t* out = &picture.pixels[static_cast<std::size_t>(top + y) * kPictureWidth +
+                                         static_cast<std::size_t>(left)];
+    const unsigned bits = glyph[static_cast<std::size_t>(y)];
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      out[x] = ((bits >> (kGlyphWidth - 1 - x)) & 1u) != 0 ? ink : black;
+    }
+  }
+}
+
 void PaintScreen(const GlyphAtlas& atlas, const TextScreen& screen, const TextScreen* before,
                  Picture& picture) {
-  const std::uint32_t black = VgaPixel(0);
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.At(row, column);
       if (before != nullptr && before->At(row, column) == cell) continue;
-      const std::uint32_t ink = VgaPixel(ShownColor(cell.color));
-      const GlyphBitmap& glyph = atlas.glyphs[cell.code];
-      const int left = (column - 1) * kGlyphWidth;
-      const int top = (row - 1) * kGlyphHeight;
-      for (int y = 0; y < kGlyphHeight; ++y) {
-        std::uint32_t* out = &picture.pixels[static_cast<std::size_t>(top + y) * kPictureWidth +
-                                             static_cast<std::size_t>(left)];
-        const unsigned bits = glyph[static_cast<std::size_t>(y)];
-        for (int x = 0; x < kGlyphWidth; ++x) {
-          out[x] = ((bits >> (kGlyphWidth - 1 - x)) & 1u) != 0 ? ink : black;
-        }
-      }
+      PaintCell(atlas, cell, row, column, picture);
     }
   }
 }

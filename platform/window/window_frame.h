@@ -28,6 +28,9 @@ struct Picture {
   }
 };
 
+// Paints one cell (row and column from 1): its glyph's bitmap in its colour on black.
+void PaintCell(const GlyphAtlas& atlas, const Cell& cell, int row, int column, Picture& picture);
+
 // Paints the cells of `screen` that differ from `before` (every cell when
 // `before` is null): each cell its glyph's bitmap in its colour on black.
 void PaintScreen(const GlyphAtlas& atlas, const TextScreen& screen, const TextScreen* before,

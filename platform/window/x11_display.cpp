@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -134,4 +135,81 @@ X11Connection ConnectionOf(SDL_Window* window) {
   connection.fd = number(display);
   connection.display = display;
   return connection;
+}
+
+X11Presenter::~X11Presenter() {
+  Close();
+}
+
+bool X11Presenter::Open(SDL_Window* window) {
+  Close();
+  Display* display = nullptr;
+  ::Window x11Window = 0;
+  if (!X11Of(window, display, x11Window)) return false;
+  auto* attributesOf =
+      XlibFunction<Status(Display*, ::Window, XWindowAttributes*)>("XGetWindowAttributes");
+  auto* createGc = XlibFunction<GC(Display*, Drawable, unsigned long, XGCValues*)>("XCreateGC");
+  if (attributesOf == nullptr || createGc == nullptr ||
+      XlibFunction<void>("XCreateImage") == nullptr || XlibFunction<void>("XPutImage") == nullptr ||
+      XlibFunction<void>("XFlush") == nullptr) {
+    return false;
+  }
+  XWindowAttributes attributes{};
+  if (attributesOf(display, x11Window, &attributes) == 0 || attributes.visual == nullptr) {
+    return false;
+  }
+  GC gc = createGc(display, x11Window, 0, nullptr);
+  if (gc == nullptr) return false;
+  display_ = display;
+  window_ = x11Window;
+  visual_ = attributes.visual;
+  depth_ = attributes.depth;
+  gc_ = gc;
+  return true;
+}
+
+bool X11Presenter::Put(const SDL_Surface* surface, const SDL_Rect* rects, int count) {
+  if (gc_ == nullptr || surface == nullptr || surface->pixels == nullptr) return false;
+  static auto* const createImage = XlibFunction<XImage*(
+      Display*, Visual*, unsigned, int, int, char*, unsigned, unsigned, int, int)>("XCreateImage");
+  static auto* const putImage =
+      XlibFunction<int(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned)>(
+          "XPutImage");
+  static auto* const flush = XlibFunction<int(Display*)>("XFlush");
+  auto* display = static_cast<Display*>(display_);
+  // The surface's own pixels, described to the X library (no copy, no request).
+  XImage* image =
+      createImage(display, static_cast<Visual*>(visual_), static_cast<unsigned>(depth_), ZPixmap, 0,
+                  static_cast<char*>(surface->pixels), static_cast<unsigned>(surface->w),
+                  static_cast<unsigned>(surface->h), 32, surface->pitch);
+  if (image == nullptr) return false;
+  // The pixels lie in this machine's order; the X library converts where the
+  // server's differs.
+  image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+  const bool fits = image->bits_per_pixel == 8 * surface->format->BytesPerPixel;
+  if (fits) {
+    for (int i = 0; i < count; ++i) {
+      const SDL_Rect& rect = rects[i];
+      if (rect.w <= 0 || rect.h <= 0) continue;
+      // XPutImage copies the pixels into the request at once, so the surface
+      // may be drawn into again as soon as it returns.
+      putImage(display, static_cast<Drawable>(window_), static_cast<GC>(gc_), image, rect.x, rect.y,
+               rect.x, rect.y, static_cast<unsigned>(rect.w), static_cast<unsigned>(rect.h));
+    }
+    flush(display);
+  }
+  image->data = nullptr;  // the surface's, not the image's to free
+  XDestroyImage(image);
+  return fits;
+}
+
+void X11Presenter::Close() {
+  if (gc_ != nullptr) {
+    static auto* const freeGc = XlibFunction<int(Display*, GC)>("XFreeGC");
+    if (freeGc != nullptr) freeGc(static_cast<Display*>(display_), static_cast<GC>(gc_));
+  }
+  gc_ = nullptr;
+  display_ = nullptr;
+  window_ = 0;
+  visual_ = nullptr;
 }

@@ -29,3 +29,31 @@ struct X11Connection {
   bool Held() const;
 };
 X11Connection ConnectionOf(SDL_Window* window);
+
+// Puts rectangles of the window's surface on the X window as image requests
+// that carry the pixels, and flushes them: no reply is waited for, so the
+// game's thread does not sleep on a round trip to the server after every
+// frame (SDL's own update ends in XSync, since its shared memory must not be
+// drawn into again before the server has read it). `Open` is false where the
+// window is not on X or the server's visual is not known; the caller then
+// shows the rectangles through SDL.
+class X11Presenter {
+ public:
+  X11Presenter() = default;
+  X11Presenter(const X11Presenter&) = delete;
+  X11Presenter& operator=(const X11Presenter&) = delete;
+  ~X11Presenter();
+  bool Open(SDL_Window* window);
+  bool IsOpen() const { return gc_ != nullptr; }
+  // Puts `rects` of `surface` (the window's own, in the window's visual) on
+  // the window; false where it could not, with nothing sent.
+  bool Put(const SDL_Surface* surface, const SDL_Rect* rects, int count);
+  void Close();
+
+ private:
+  void* display_ = nullptr;  // the X library's Display
+  unsigned long window_ = 0;
+  void* visual_ = nullptr;  // the window's Visual
+  int depth_ = 0;
+  void* gc_ = nullptr;  // the X library's GC
+};

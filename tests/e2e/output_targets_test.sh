@@ -52,6 +52,8 @@ stopped() {
   [ "$(screen | grep -c "brawlomatic:")" = 1 ] || fail "not one message: $(screen)"
 }
 
+ended_or_selecting() { [ -s "$work/rc" ] || screen_has "Name:Random"; }
+
 # A pipe whose reader quits after 100 bytes: the recording's next key, or the
 # cast's next frame, cannot be written.
 head -c 100 "$work/pipe" >/dev/null &
@@ -64,6 +66,10 @@ stopped "brawlomatic: cannot write the recording $work/pipe: Broken pipe"
 head -c 100 "$work/pipe" >/dev/null &
 start_game --data "$data" --mute --speed 1 --cast "$work/pipe"
 wait
+# The reader is gone; a frame drawn now cannot be written, whether the game
+# still plays its title or already waits on the selection screen for a key.
+wait_until "the selection screen or the game's end" 60 ended_or_selecting
+tm send-keys -t e2e Up
 stopped "brawlomatic: cannot write the cast $work/pipe: Broken pipe"
 
 # The file size limit (bash counts it in kilobytes): 8 KiB hold a few frames of a cast.
@@ -100,8 +106,18 @@ game_env=()
 "$game" --check "$work/keys.rec" >"$work/check.out" || fail "the recording cut by the limit: $(cat "$work/check.out")"
 
 # The cast made at once from a recording, with no terminal: the same words.
+# The whole cast of keys.rec would fit in a pipe of the usual 64 KiB and be
+# written before the reader had quit; so the pipe is cut to one page (4 KiB,
+# the least Linux allows), and the cast, larger than 8 KiB (see the file size
+# limit below), cannot all go in before the reader's 100 bytes and its end.
+exec {cast_fd}> >(head -c 100 >/dev/null)
+perl -e 'open(my $pipe, ">&=", $ARGV[0]) or die "fd $ARGV[0]: $!\n";
+  my $size = fcntl($pipe, 1031, 4096);  # F_SETPIPE_SZ
+  $size == 4096 or die "the pipe holds " . ($size // "?") . " bytes, not 4096: $!\n"' "$cast_fd" ||
+  fail "the cast's pipe could not be made one page long"
 status=0
-"$game" --replay "$work/keys.rec" --cast >(head -c 100 >/dev/null) 2>"$work/cast.err" || status=$?
+"$game" --replay "$work/keys.rec" --cast "/dev/fd/$cast_fd" 2>"$work/cast.err" || status=$?
+exec {cast_fd}>&-
 [ "$status" = 1 ] || fail "a cast to a pipe whose reader quit: status $status"
 grep -qx "brawlomatic: cannot write the cast /dev/fd/[0-9]*: Broken pipe" "$work/cast.err" ||
   fail "a cast to a pipe whose reader quit said: $(cat "$work/cast.err")"

@@ -37,6 +37,17 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   [ ! -s "$work/err" ] || { echo "--- the game's standard error ---" >&2; cat "$work/err" >&2; }
+  [ ! -s "$work/xvfb.log" ] || { echo "--- the X server's log (DISPLAY=${DISPLAY:-}) ---" >&2; cat "$work/xvfb.log" >&2; }
+  if [ -n "$xvfb_pid" ]; then
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "--- the X server (pid $xvfb_pid) still runs; it answers now: $(xdotool getdisplaygeometry 2>&1 || true)" >&2
+    else
+      echo "--- the X server (pid $xvfb_pid) has ended" >&2
+    fi
+  fi
+  echo "--- the X sockets ---" >&2
+  ls -la /tmp/.X11-unix/ >&2 2>/dev/null || true
+  grep -F /tmp/.X11-unix/ /proc/net/unix >&2 2>/dev/null || true
   exit 1
 }
 

@@ -350,6 +350,50 @@ TEST(FrameComposer, TheStrictBoundCountsTheCheapestMoveAndTheGlyphs) {
   EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA").size());
   Put(screen, 5, 11, 14, "☺"_cp);
   EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA☺").size());
+  // One unchanged blank between two changes: writing it again (1 byte) is
+  // cheaper than any move over it ("\x1b[C", 3 bytes); a composer that does so
+  // must not come in under the bound.
+  Put(screen, 5, 13, 14, "B"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps), std::string("\x1b[5;10H\x1b[93mA☺ B").size());
+  // Far apart on the line, the move is the cheaper.
+  Put(screen, 5, 40, 14, "C"_cp);
+  EXPECT_EQ(StrictBoundBytes(picture, screen, caps),
+            std::string("\x1b[5;10H\x1b[93mA☺ B\x1b[26CC").size());
+}
+
+TEST(FrameComposer, TheStrictBoundCountsSyncMarksOnlyWhereTheFrameGoesToTwoPlaces) {
+  const TerminalCapabilities caps = Xterm256();
+  const TerminalPicture picture = Cleared(caps);
+  ShownWindow before;
+  before.cursorRow = 0;
+  before.cursorColumn = 0;
+  before.pen = picture.pen;
+  before.penKnown = true;
+  before.lineDrawingOn = 0;
+  for (Look& look : before.cells) look = Look{U' ', false, picture.pen, true};
+  const std::size_t marks = std::string("\x1b[?2026h\x1b[?2026l").size();
+  Look a = before.At(4, 9);
+  a.glyph = U'A';
+  const auto at = [&](int row, int column) {
+    return static_cast<std::size_t>(row * kScreenColumns + column);
+  };
+  struct Case {
+    const char* name;
+    int secondRow, secondColumn;
+    bool marked;
+  } cases[] = {
+      {"one blank between: written again, one place", 4, 11, false},
+      {"far along the line: a move, two places", 4, 60, true},
+      {"on another line: a move, two places", 10, 9, true},
+  };
+  for (const Case& c : cases) {
+    ShownWindow after = before;
+    after.cells[at(4, 9)] = a;
+    after.cells[at(c.secondRow, c.secondColumn)] = a;
+    const std::size_t plain = StrictBoundBytes(before, {}, after, {}, caps, 0);
+    EXPECT_EQ(StrictBoundBytes(before, {}, after, {}, caps, marks), plain + (c.marked ? marks : 0))
+        << c.name;
+  }
 }
 
 TEST(FrameComposer, CursorMovesTakeTheShortestForm) {
