@@ -129,7 +129,10 @@ set -e
 grep -qF "cannot open the display :$unused" "$work/err" || fail "it did not name the display: $(cat "$work/err")"
 
 # A 1280x1024 screen: the window opens at scale 1, 720x540.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: an X server that resets when its last client leaves refuses
+# connections while it does, and the game started right after a short-lived
+# xdotool would then find no display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until "Xvfb" 10 test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"
@@ -314,7 +317,7 @@ game_pid=""
 # Starts an X server of its own with a screen of the given size, for the game.
 start_xvfb() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_until "Xvfb" 10 test -s "$work/display"
   export DISPLAY=":$(cat "$work/display")"
